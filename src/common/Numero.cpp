@@ -1,0 +1,97 @@
+#include "common/Numero.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace tarifex {
+
+namespace {
+
+// Rounds the 15-significant-digit decimal form of `valor` to `casas` decimals.
+double arredondarDecimal(double valor, int casas, bool meioPar) {
+    if (!std::isfinite(valor) || valor == 0.0) return valor;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", valor);
+    // buf: [-]d.dddddddddddddde[+-]XX
+    std::string s(buf);
+    bool negativo = s[0] == '-';
+    if (negativo) s.erase(0, 1);
+    auto e = s.find('e');
+    int expoente = std::atoi(s.c_str() + e + 1);
+    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2); // 15 digits, value = 0.D * 10^(expoente+1)
+    int manter = expoente + 1 + casas;                          // digits kept
+    if (manter >= static_cast<int>(digitos.size())) return std::strtod(buf, nullptr);
+    if (manter < 0) return 0.0;
+    char proximo = digitos[manter];
+    bool subir;
+    if (!meioPar) {
+        subir = proximo >= '5';
+    } else if (proximo != '5') {
+        subir = proximo > '5';
+    } else {
+        bool restoZero = digitos.find_first_not_of('0', manter + 1) == std::string::npos;
+        if (!restoZero) subir = true;
+        else subir = manter > 0 && ((digitos[manter - 1] - '0') % 2 == 1);
+    }
+    // The last kept digit weighs 10^(expoente - manter + 1), also after a carry.
+    std::string mantidos = manter > 0 ? digitos.substr(0, manter) : std::string("0");
+    if (subir) {
+        int i = static_cast<int>(mantidos.size()) - 1;
+        while (i >= 0 && mantidos[i] == '9') mantidos[i--] = '0';
+        if (i >= 0) mantidos[i]++;
+        else mantidos.insert(0, "1");
+    }
+    std::string texto = std::string(negativo ? "-" : "") + mantidos + "e" + std::to_string(expoente - manter + 1);
+    return std::strtod(texto.c_str(), nullptr);
+}
+
+} // namespace
+
+double arredondar(double valor, int casas) { return arredondarDecimal(valor, casas, false); }
+double arredondarPar(double valor, int casas) { return arredondarDecimal(valor, casas, true); }
+
+long long parteInteira(double valor) {
+    // Judge on the 15-digit form so that 99.99999999999999 stays 99 and 100.0000000000001 stays 100.
+    double v = arredondarDecimal(valor, 9, false);
+    return static_cast<long long>(std::trunc(v));
+}
+
+QString formatarNumero(double valor, int casas, bool milhar) {
+    double v = arredondar(valor, casas);
+    if (v == 0.0) v = 0.0; // no "-0,00"
+    QString texto = QString::number(std::fabs(v), 'f', casas);
+    QString inteiro = texto.section('.', 0, 0);
+    QString decimais = casas > 0 ? texto.section('.', 1, 1) : QString();
+    if (milhar) {
+        for (int i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, '.');
+    }
+    QString r = (v < 0 ? QStringLiteral("-") : QString()) + inteiro;
+    if (casas > 0) r += ',' + decimais;
+    return r;
+}
+
+QString formatarMascara(double valor, const QString& mascara) {
+    int ponto = mascara.indexOf('.');
+    int casas = ponto < 0 ? 0 : mascara.size() - ponto - 1;
+    bool milhar = mascara.contains(',');
+    return formatarNumero(valor, casas, milhar);
+}
+
+bool lerNumero(const QString& textoOriginal, double& valor) {
+    QString texto = textoOriginal.trimmed();
+    valor = 0.0;
+    if (texto.isEmpty() || texto == "-") return true;
+    if (texto.contains(',')) {
+        texto.remove('.');
+        texto.replace(',', '.');
+    }
+    bool ok = false;
+    double v = texto.toDouble(&ok);
+    if (!ok) return false;
+    valor = v;
+    return true;
+}
+
+} // namespace tarifex

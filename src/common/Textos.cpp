@@ -1,0 +1,33 @@
+#include "common/Textos.h"
+
+namespace tarifex {
+
+QString RemoverPontos(const QString& texto) {
+    if (texto.isEmpty()) return QStringLiteral("0,00");
+    QString t = texto;
+    t.remove('.');
+    return t;
+}
+
+double TextoParaValor(const QString& texto) {
+    QString t = RemoverPontos(texto).trimmed();
+    t.replace(',', '.');
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString SomenteDigitos(const QString& texto) {
+    QString r;
+    for (QChar c : texto)
+        if (c >= '0' && c <= '9') r += c;
+    return r;
+}
+
+long long inteiroDoTexto(const QString& texto) {
+    bool ok = false;
+    long long v = texto.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace tarifex

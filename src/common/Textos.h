@@ -1,0 +1,16 @@
+#pragma once
+// Turning displayed numbers and captions back into values.
+#include <QString>
+
+namespace tarifex {
+
+// Empty gives "0,00"; otherwise every "." (thousands separator) is removed.
+QString RemoverPontos(const QString& texto);
+// The number in RemoverPontos(texto), read with the decimal comma; unreadable text gives 0.
+double TextoParaValor(const QString& texto);
+// Every character other than 0-9 removed (empty stays empty).
+QString SomenteDigitos(const QString& texto);
+// A caption such as "1000001 " trimmed and read as an integer; 0 when it is none.
+long long inteiroDoTexto(const QString& texto);
+
+} // namespace tarifex

@@ -1,0 +1,105 @@
+#pragma once
+// The one database connection of a workbench (AIBQOR) over the Firebird client, and the
+// query/transaction pairs that every statement of the system goes through.
+//
+// A database name without a server part ("/path/qor.fdb") opens the file with the embedded
+// engine; "server:path" goes to a Firebird server. Client character set WIN1252 semantics,
+// dialect 3. Failures are thrown as ErroBanco.
+#include "common/Erro.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tarifex {
+
+// A database failure; its class name in the error log is "EIBInterBaseError".
+class ErroBanco : public Erro {
+public:
+    explicit ErroBanco(const QString& mensagem) : Erro(mensagem, QStringLiteral("EIBInterBaseError")) {}
+};
+
+// Named parameters of a statement, without the colon: {{"Codigo", 1000001}, {"Valor", "%ANA%"}}.
+// QVariant types decide the binding: int/qlonglong integer, double float, QString text, QDate/QDateTime date.
+// A null QVariant binds NULL.
+using Parametros = std::vector<std::pair<QString, QVariant>>;
+
+class Conexao {
+public:
+    Conexao();
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    // Connection parameters: "user_name=" and "password="; the password is kept only here.
+    void definirCredenciais(const QString& usuario, const QString& senha);
+    void definirBanco(const QString& nome);
+    const QString& banco() const { return banco_; }
+    void conectar();
+    void desconectar();
+    bool conectado() const;
+    // Disconnect, set the database name, connect.
+    void TrocarBanco(const QString& nome);
+
+    // Number of statements run since creation (reads and writes), for the benchmarks.
+    long long comandos() const { return comandos_; }
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    friend class Consulta;
+    std::unique_ptr<Impl> impl_;
+    QString banco_;
+    long long comandos_ = 0;
+};
+
+// One query with its transaction (Qry_Geral/Tra_Geral, qryGeral/traGeral, qry_Geral2/tra_Geral2).
+// A read keeps its rows readable until the next statement on the same pair; a null column reads
+// as 0, 0.0, an empty text or the zero date, and so does every column when there is no row.
+class Consulta {
+public:
+    Consulta(Conexao& conexao, QString nome);
+    ~Consulta();
+    Consulta(const Consulta&) = delete;
+    Consulta& operator=(const Consulta&) = delete;
+
+    const QString& nome() const { return nome_; }
+
+    // A read: restart the transaction, close, set the statement and parameters, open.
+    void LerConsulta(const QString& sql, const Parametros& parametros = {});
+    // A write: new transaction, statement, parameters, execute, commit.
+    void ExecutarComando(const QString& sql, const Parametros& parametros = {});
+    // Close the query and end its transaction (an open one is rolled back).
+    void fechar();
+
+    // Rows of the last read. The cursor starts on the first row.
+    bool vazia() const;         // no row
+    bool fim() const;           // past the last row (true at once when empty)
+    void proxima();             // next row
+    int quantidade() const;     // number of rows read
+
+    // Columns of the current row by name, without regard to case.
+    bool nulo(const QString& coluna) const;
+    long long inteiro(const QString& coluna) const;
+    double real(const QString& coluna) const;
+    QString texto(const QString& coluna) const;
+    QDateTime dataHora(const QString& coluna) const;
+    QDate data(const QString& coluna) const;
+    QVariant valor(const QString& coluna) const;
+
+private:
+    struct Linhas;
+    Conexao& conexao_;
+    QString nome_;
+    std::unique_ptr<Linhas> linhas_;
+};
+
+// A text quoted as an SQL string literal: single quotes, inner quotes doubled.
+QString citarSql(const QString& texto);
+
+} // namespace tarifex

@@ -1,0 +1,10 @@
+#include "plugin/Globais.h"
+
+namespace tarifex {
+
+Globais& Globais::daBiblioteca() {
+    static Globais g;
+    return g;
+}
+
+} // namespace tarifex

@@ -1,0 +1,32 @@
+#include "pricing/Campo.h"
+
+#include "common/Erro.h"
+#include "common/Numero.h"
+
+namespace tarifex {
+
+double Campo::valor() const {
+    double v = 0.0;
+    if (!lerNumero(texto(), v)) throw ErroConversao("'" + texto() + "' is not a valid floating point value");
+    return v;
+}
+
+void Campo::setValor(double v) { setTexto(formatar(v)); }
+
+long long Campo::inteiro() const { return parteInteira(valor()); }
+
+QString Campo::formatar(double v) const { return formatarNumero(v, casas_, moeda_); }
+
+void TravarCampo(Controle& c) {
+    c.setSomenteLeitura(true);
+    c.setCor(cores::cinzaClaro);
+    c.setTabStop(false);
+}
+
+void LiberarCampo(Controle& c) {
+    c.setSomenteLeitura(false);
+    c.setCor(cores::branco);
+    c.setTabStop(true);
+}
+
+} // namespace tarifex

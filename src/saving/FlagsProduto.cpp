@@ -1,0 +1,11 @@
+#include "saving/FlagsProduto.h"
+
+#include "plugin/Workbench.h"
+
+namespace tarifex {
+
+FlagsProduto::FlagsProduto(Workbench& w) : w(w) {}
+
+void FlagsProduto::AplicarTravaPromocao() {}
+
+} // namespace tarifex

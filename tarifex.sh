@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Sets up, builds, tests and demonstrates Tarifex on Debian 12.
+#   ./tarifex.sh demo     set up, build, create the demo chain in ./demo and open the workbench
+#   ./tarifex.sh test     set up, build and run the whole test suite (starts a local Firebird server)
+#   ./tarifex.sh build    set up and build only
+#   ./tarifex.sh asan     build the tests with AddressSanitizer/UBSan in build-asan and run them
+set -euo pipefail
+cd "$(dirname "$0")"
+RAIZ=$(pwd)
+
+PACOTES=(build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libgl-dev
+  firebird3.0-server-core firebird3.0-utils firebird3.0-server firebird-dev
+  liborcus-dev libfreexl-dev libxlsxwriter-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation)
+
+instalar() {
+  local faltam=()
+  for p in "${PACOTES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+  done
+  if [ ${#faltam[@]} -gt 0 ]; then
+    echo "Installing: ${faltam[*]}"
+    local sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+  fi
+}
+
+construir() {
+  local pasta=${1:-build}; shift || true
+  cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$pasta" -j"$(nproc)"
+}
+
+testar() {
+  local pasta=${1:-build}
+  bash scripts/servidor-firebird.sh start
+  trap 'bash scripts/servidor-firebird.sh stop' EXIT
+  export QT_QPA_PLATFORM=offscreen
+  export TARIFEX_SERVIDOR_TESTE=localhost
+  ctest --test-dir "$pasta" --output-on-failure -j2
+}
+
+case "${1:-}" in
+  build) instalar; construir build ;;
+  test) instalar; construir build; testar build ;;
+  asan) instalar; construir build-asan -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF; testar build-asan ;;
+  demo)
+    instalar; construir build
+    ./build/bin/tarifex demo --pasta "$RAIZ/demo"
+    export TARIFEX_HOST_DIR="$RAIZ/demo"
+    exec ./build/bin/tarifex-host
+    ;;
+  *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+esac
