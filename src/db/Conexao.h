@@ -83,7 +83,15 @@ public:
     void proxima();             // next row
     int quantidade() const;     // number of rows read
 
-    // Columns of the current row by name, without regard to case.
+    void primeira();            // back to the first row
+    // Whether the last read's rows are held (false before a read, after fechar, after a write on
+    // this pair and after the connection was disconnected or switched).
+    bool aberta() const;
+
+    // Columns of the current row by name, without regard to case. A name that the read did not
+    // return throws ErroBanco; past the last row the last row stays readable. texto() writes
+    // numbers with the decimal comma, dates "dd/MM/yyyy", times "hh:mm:ss", timestamps
+    // "dd/MM/yyyy hh:mm:ss" (the date alone at midnight).
     bool nulo(const QString& coluna) const;
     long long inteiro(const QString& coluna) const;
     double real(const QString& coluna) const;
@@ -98,6 +106,9 @@ private:
     QString nome_;
     std::unique_ptr<Linhas> linhas_;
 };
+
+// The zero date (30/12/1899) that a null or missing date reads as.
+QDate dataZero();
 
 // A text quoted as an SQL string literal: single quotes, inner quotes doubled.
 QString citarSql(const QString& texto);

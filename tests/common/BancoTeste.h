@@ -16,4 +16,15 @@ void executar(const QString& banco, const QStringList& comandos);
 // The folder that holds this test's copies (removed at the end of the run).
 QString pastaTemporaria();
 
+// ---- the local Firebird server (scripts/servidor-firebird.sh start) ---------------------------
+// True when TARIFEX_SERVIDOR_TESTE names the server ("localhost") and it answers on port 3050.
+// Server tests call GTEST_SKIP() when it is false.
+bool servidorDisponivel();
+// "localhost:/path" of a fresh store (support) copy that the server may open: a file of its own,
+// owned by the user firebird, never opened by the embedded engine.
+QString novaLojaNoServidor(const QString& nome = QStringLiteral("loja"));
+QString novoSuporteNoServidor();
+// The SYSDBA password of the local server (ISC_PASSWORD of /etc/firebird/3.0/SYSDBA.password).
+QString senhaServidor();
+
 } // namespace tarifex::teste
