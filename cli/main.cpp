@@ -1,2 +1,36 @@
+// tarifex: the command-line front end of the pricing workbench.
+#include "Calcular.h"
+#include "Demo.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
-int main() { std::puts("tarifex"); return 0; }
+
+namespace {
+
+void mostrarUso() {
+    std::fputs("usage:\n"
+               "  tarifex demo --pasta DIR\n"
+               "      creates a demonstration chain (13 store databases, the support database and\n"
+               "      dbconfig.ini) in DIR; existing databases in DIR are kept as they are\n"
+               "  tarifex calcular --loja LOJA --codigo N [--usuario U] [--sem-preco-padrao]\n"
+               "                   [--gravar] [--sim] [CAMPO[=VALOR] ...]\n"
+               "      loads product N in store LOJA on the workbench of the host folder (dbconfig.ini\n"
+               "      in $TARIFEX_HOST_DIR or beside the program), visits each CAMPO in turn typing\n"
+               "      VALOR into it, optionally saves, and prints the sheet as one JSON object.\n"
+               "      The user is --usuario or $TARIFEX_USUARIO; the password is read only from\n"
+               "      $TARIFEX_SENHA. --sim answers Yes to the save's confirmations (default No).\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString comando = args.value(0);
+    if (comando == "demo") return tarifex::demo::executarDemo(args.mid(1));
+    if (comando == "calcular") return tarifex::cli::executarCalcular(args.mid(1));
+    mostrarUso();
+    return comando.isEmpty() || comando == "--help" || comando == "-h" ? 0 : 2;
+}
