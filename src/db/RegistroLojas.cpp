@@ -1,0 +1,96 @@
+#include "db/RegistroLojas.h"
+
+#include "common/Ini.h"
+
+#include <QStringList>
+
+#ifndef TARIFEX_SERVIDOR_PADRAO
+#define TARIFEX_SERVIDOR_PADRAO "localhost"
+#endif
+
+namespace tarifex {
+
+const std::vector<DefinicaoLoja>& definicoesLojas() {
+    static const std::vector<DefinicaoLoja> lojas = {
+        {QStringLiteral("ALVORA"), QStringLiteral("ALVORA"), QStringLiteral("d:\\qor\\dados\\qor.fdb"),
+         false},
+        {QStringLiteral("VELTRANE"), QStringLiteral("VELTRANE"),
+         QStringLiteral("d:\\qor\\lojas\\gralhemi\\dados\\qor.fdb"), false},
+        {QStringLiteral("TALUÇENA"), QStringLiteral("TALUCENA"),
+         QStringLiteral("d:\\qor\\lojas\\talucena\\dados\\qor.fdb"), false},
+        {QStringLiteral("MIRANTEL"), QStringLiteral("MIRANTEL"),
+         QStringLiteral("d:\\qor\\lojas\\mirantel\\dados\\qor.fdb"), false},
+        {QStringLiteral("ROSVALEG"), QStringLiteral("ROSVALE"),
+         QStringLiteral("d:\\qor\\lojas\\rosvaleg\\dados\\qor.fdb"), false},
+        {QStringLiteral("TIRSO"), QStringLiteral("TIRSO"),
+         QStringLiteral("d:\\qor\\lojas\\tirso\\dados\\qor.fdb"), false},
+        {QStringLiteral("DUNAVERO"), QStringLiteral("DUNAVERO"),
+         QStringLiteral("d:\\qor\\lojas\\dunavero\\dados\\qor.fdb"), true},
+        {QStringLiteral("KQ-ROSVALE"), QStringLiteral("KQ-ROSVALE"),
+         QStringLiteral("d:\\qor\\lojas\\kq-rosvale\\dados\\qor.fdb"), false},
+        {QStringLiteral("KQ-LUMIO"), QStringLiteral("KQ-LUMIO"),
+         QStringLiteral("d:\\qor\\lojas\\kq-lumio\\dados\\qor.fdb"), true},
+        {QStringLiteral("KQT-1"), QStringLiteral("KQT-1"),
+         QStringLiteral("d:\\qor\\lojas\\kqt-1\\dados\\qor.fdb"), true},
+        {QStringLiteral("KQR-1"), QStringLiteral("KQR-1"),
+         QStringLiteral("d:\\qor\\lojas\\kqr-1\\dados\\qor.fdb"), false},
+        {QStringLiteral("FERNAVIO"), QStringLiteral("FERNAVIO"),
+         QStringLiteral("d:\\qor\\lojas\\fernavio\\dados\\qor.fdb"), false},
+        {QStringLiteral("BASTEVO"), QStringLiteral("BASTEVO"),
+         QStringLiteral("d:\\qor\\lojas\\bastevo\\dados\\qor.fdb"), false},
+    };
+    return lojas;
+}
+
+const DefinicaoLoja& definicaoSuporte() {
+    static const DefinicaoLoja suporte{QString(), chaveSuporte,
+                                       QStringLiteral("d:\\qor\\dados\\qorsuporte.fdb"), false};
+    return suporte;
+}
+
+QString caminhoPadraoDaChave(const QString& chave) {
+    const QString servidor = QStringLiteral(TARIFEX_SERVIDOR_PADRAO);
+    if (chave == chaveSuporte) return servidor + QLatin1Char(':') + definicaoSuporte().caminhoPadrao;
+    for (const DefinicaoLoja& d : definicoesLojas())
+        if (d.chave == chave) return servidor + QLatin1Char(':') + d.caminhoPadrao;
+    return {};
+}
+
+void LerRegistroLojas(const QString& caminhoIni, Registro& registro) {
+    const ArquivoIni ini(caminhoIni);
+    if (!ini.existe()) return;
+    static const QStringList ordem = {
+        QStringLiteral("SUPORTE"),    QStringLiteral("ALVORA"),   QStringLiteral("ROSVALE"),
+        QStringLiteral("TALUCENA"),   QStringLiteral("MIRANTEL"), QStringLiteral("TIRSO"),
+        QStringLiteral("DUNAVERO"),   QStringLiteral("KQT-1"),    QStringLiteral("VELTRANE"),
+        QStringLiteral("KQ-ROSVALE"), QStringLiteral("KQ-LUMIO"), QStringLiteral("KQR-1"),
+        QStringLiteral("FERNAVIO"),   QStringLiteral("BASTEVO")};
+    for (const QString& chave : ordem)
+        registro[chave] = ini.ler(QStringLiteral("DB"), chave, caminhoPadraoDaChave(chave));
+}
+
+QString chaveDaLoja(const QString& loja) {
+    for (const DefinicaoLoja& d : definicoesLojas())
+        if (d.texto == loja) return d.chave;
+    return {};
+}
+
+QString caminhoDaLoja(const Registro& registro, const QString& loja) {
+    const QString chave = chaveDaLoja(loja);
+    if (chave.isEmpty()) return {};
+    const auto it = registro.find(chave);
+    return it == registro.end() ? QString() : it->second;
+}
+
+QString caminhoSuporte(const Registro& registro) {
+    const auto it = registro.find(chaveSuporte);
+    return it == registro.end() ? QString() : it->second;
+}
+
+bool ehGrupoBike(const QString& loja) {
+    for (const DefinicaoLoja& d : definicoesLojas())
+        if (d.texto == loja) return d.grupoBike;
+    return false;
+}
+
+} // namespace tarifex
