@@ -69,6 +69,10 @@ public:
     int indice() const { return indice_; }
     void setIndice(int i);
 
+    // Select the whole text of an edit (for overtyping); the view selects when the count grows.
+    void selecionarTudo() { ++selecoes_; notificar(); }
+    int selecoes() const { return selecoes_; }
+
     // Date pickers.
     const QDate& data() const { return data_; }
     void setData(const QDate& d) { if (data_ != d) { data_ = d; notificar(); } }
@@ -102,6 +106,7 @@ private:
     QStringList itens_;
     int indice_ = -1;
     QDate data_;
+    int selecoes_ = 0;
 };
 
 } // namespace tarifex

@@ -1,0 +1,162 @@
+#include "common/Numero.h"
+#include "plugin/Workbench.h"
+#include "pricing/Margem.h"
+#include "pricing/MotorPrecos.h"
+#include "product/CargaProduto.h"
+#include "product/ConsultaProduto.h"
+#include "saving/FlagsProduto.h"
+
+// The product query and its transfer into the product record, the sheet and the store context.
+namespace tarifex {
+
+namespace {
+const QString separador = QStringLiteral("  -  ");
+}
+
+bool CargaProduto::CarregarProduto() {
+    // 1.
+    const long long codigo = w.codigoDigitado();
+    if (codigo <= 0) return false;
+    // 2.
+    w.MostrarStatus("Obtendo informações do produto");
+    // 3.
+    w.Qry_Geral.LerConsulta(consultaProduto(), {{"Codigo", QVariant::fromValue<qlonglong>(codigo)}});
+    // 4. Several rows (two codes of one family in a band): the first one counts.
+    if (w.Qry_Geral.vazia()) return false;
+    TransferirProduto();
+    return true;
+}
+
+void CargaProduto::TransferirProduto() {
+    const Consulta& q = w.Qry_Geral;
+    Ficha& f = w.ficha;
+    TProdutoAtual& p = w.produto;
+
+    // 5. Identification and classification.
+    p.Codigo_Referencia = q.inteiro("Codigo_Referencia");
+    p.Nome = q.texto("Nome");
+    p.Classe = q.texto("Classe");
+    // The query's "= null" test never holds, so a missing CAT arrives as null: it means 100 too.
+    p.Cat = q.real("Cat") == 0 ? 100 : q.real("Cat");
+    w.ctl("lblCodigo").setTexto(q.texto("Codigo_Referencia") + " ");
+    w.ctl("lblProduto").setTexto(q.texto("Nome") + " " + q.texto("Fabricante"));
+    w.ctl("lblItens")
+        .setTexto("ESTOQUE: " + q.texto("Estoque") + separador + "EMBALAGEM: " + q.texto("Embalagem") +
+                  separador + "COR: " + q.texto("Cor") + separador + "FILO: " + q.texto("Filo") + separador +
+                  "TIPO: " + q.texto("Tipo") + separador + "ORIGEM: " + q.texto("Origem") + separador +
+                  "CST ICMS: " + q.texto("cst_icms") + separador + "CST PIS/COFINS: " + q.texto("cst_pis") +
+                  "  ");
+    // Current prices, also the starting values of the calculation.
+    Campo* atuais[] = {&f.vlAtual1, &f.vlAtual2, &f.vlAtual3, &f.vlAtual4, &f.VlAtual5, &f.VlAtual6};
+    Campo* calculados[] = {&f.VlCalculado1, &f.VlCalculado2, &f.VlCalculado3,
+                           &f.VlCalculado4, &f.VlBalcao5,    &f.VlBalcao6};
+    for (int i = 0; i < 6; ++i) {
+        const double preco = q.real(QStringLiteral("Alvora%1").arg(i + 1));
+        atuais[i]->setValor(preco);
+        calculados[i]->setValor(preco);
+    }
+    Campo* fora[] = {&f.vlrFora1, &f.vlrFora2, &f.vlrFora3, &f.vlrFora4};
+    for (int i = 0; i < 4; ++i)
+        fora[i]->setValor(q.real(QStringLiteral("Quintelha%1").arg(i + 1)));
+    w.precos().AtualizarEdicaoFora();
+    f.eDolarEntrada.setValor(q.real("Dolar_Entrada"));
+    f.eDolarEntradaCalculado.setValor(q.real("Dolar_Entrada_Calculado"));
+    // BikeUsada.
+    p.BikeUsada = q.inteiro("classe_id") == 1016;
+    // Taxes, CSTs, flags and minimum prices.
+    p.Ipi_Saida = q.real("Ipi_Saida");
+    p.CST_ICMS = q.texto("cst_icms");
+    p.CST_PIS = q.texto("cst_pis");
+    p.Custo_Filial = q.real("Custo_Filial");
+    int* flags[] = {&p.Flag1, &p.Flag2, &p.Flag3, &p.Flag4, &p.Flag5, &p.Flag6};
+    for (int i = 0; i < 6; ++i)
+        *flags[i] = static_cast<int>(q.inteiro(QStringLiteral("flag%1").arg(i + 1)));
+    p.FlagAbc = q.texto("flagAbc");
+    w.flags().PromoNumericaAtual = p.Flag2;
+    w.flags().PromoComissaoAtual = p.Flag1;
+    f.ePromoNumerica.setValor(p.Flag2);
+    f.ePromoComissao.setValor(p.Flag1);
+    p.preco_minimo = q.real("preco_minimo");
+    p.preco_minimo2 = q.real("preco_minimo2");
+    f.eDespesas.setValor(static_cast<double>(parteInteira(q.real("despesa"))));
+    Controle& automatico = w.ctl("eAutomatico");
+    automatico.setIndice(automatico.itens().indexOf(q.texto("Calc_Auto")));
+
+    // 6.
+    if (q.inteiro("Origem") == 1) MostrarDolar();
+
+    // 7.
+    const bool calcula = w.g.PERMISSAO_CALCULO && w.ctl("chCalculado").marcado();
+    w.ctl("btGravar").setHabilitado(calcula);
+    w.ctl("btRepetir").setHabilitado(calcula);
+    if (w.g.PERMISSAO_CALCULO) w.ctl("Button5").setHabilitado(true);
+    w.flags().AplicarTravaPromocao();
+
+    // 8.
+    DefinirContextoLoja();
+
+    // 9.
+    w.ctl("Label15").setTexto(formatarMascara(q.real("Estoque"), "#,###,###,###"));
+    f.eQuantMaxima.setValor(static_cast<double>(q.inteiro("quant1")));
+    p.cod50 = q.texto("cod50");
+    p.cod60 = q.texto("cod60");
+    p.cod70 = q.texto("cod70");
+    p.cod80 = q.texto("cod80");
+    p.cod90 = q.texto("cod90");
+    f.ePIS_Saida.setValor(q.real("PIS_Saida"));
+    f.eCofins_Saida.setValor(q.real("cofins_Saida"));
+    f.eCusto.setValor(q.real("custo_Saida"));
+    f.eLucro.setValor(PercentualLucro(f.eCusto.valor(), f.VlCalculado1.valor()));
+    const double cat = q.real("Cat");
+    const bool tirso = w.loja().Loja == "TIRSO";
+    f.eCAT.setValor((!tirso && cat != 100) || cat == 0 ? 100 : cat);
+}
+
+void CargaProduto::MostrarDolar() {
+    const Consulta& q = w.Qry_Geral;
+    Ficha& f = w.ficha;
+    w.ctl("eDolar").setVisivel(true);
+    f.eDolarEntrada.setHabilitado(true);
+    f.eDolarEntradaCalculado.setHabilitado(true);
+    f.eDolarNegociado.setValor(q.real("dola_negociado"));
+    f.eDolarCalculado.setValor(q.real("dola_calculado"));
+    f.eDolarPago.setValor(q.real("dola_pago"));
+    f.eDolarRecalculado.setValor(q.real("dola_recalculado"));
+    if (f.eDolarNegociado.valor() > 0) {
+        w.ctl("eDtDolarNegociado").setData(q.data("dola_dt_negociado"));
+        w.ctl("eDtDolarCalculado").setData(q.data("dola_dt_calculado"));
+        w.ctl("eDtDolarPago").setData(q.data("dola_dt_pago"));
+        w.ctl("eDtDolarRecalculado").setData(q.data("dola_dt_recalculado"));
+    }
+    // Editable, but grey and out of the tab order.
+    for (Campo* c : {&f.eIPI_Saida, &f.ePIS_Saida, &f.eCofins_Saida, &f.eDespesas, &f.eCusto}) {
+        c->setSomenteLeitura(false);
+        c->setCor(cores::cinzaClaro);
+        c->setTabStop(false);
+    }
+}
+
+void CargaProduto::DefinirContextoLoja() {
+    const Consulta& q = w.Qry_Geral;
+    TLojaAtual& l = w.loja();
+    l.Origem = static_cast<int>(q.inteiro("Origem"));
+    l.Filo = q.texto("Filo");
+    l.BicicletaEletrica = l.Bicicleta = l.Lubrificante = l.Tinta = false;
+    l.Pneu = l.Camara = l.PneuOuCamara = false;
+    w.produto.BikeUsada = false;
+    if (q.inteiro("classe_id") == 1016) {
+        w.produto.BikeUsada = true;
+        w.ctl("eBikeUsada").setTexto("- BICICLETA USADA -");
+    }
+    const QString produto = w.ctl("lblProduto").texto();
+    const QString& nome = w.produto.Nome;
+    l.Lubrificante = produto.contains("GRAXA") || produto.contains("OLEO");
+    l.BicicletaEletrica = produto.contains("BICICLETA") && produto.contains("ELETRICA");
+    l.Bicicleta = produto.contains("BICICLETA") || produto.contains("KIT MONT");
+    l.Tinta = produto.contains("TINTA");
+    l.Pneu = nome.left(4) == "PNEU";
+    l.Camara = nome.left(6) == "CAMARA";
+    l.PneuOuCamara = l.Pneu || l.Camara;
+}
+
+} // namespace tarifex

@@ -1,0 +1,96 @@
+#include "common/Numero.h"
+#include "common/Textos.h"
+#include "plugin/Workbench.h"
+#include "product/Paineis.h"
+#include "saving/Promocoes.h"
+
+#include <vector>
+
+// The promotional panel and the family stock, from the codes of the family.
+namespace tarifex {
+
+namespace {
+
+struct CodigoFamilia {
+    long long codigo = 0;
+    double alvora[4] = {};
+    long long quant[4] = {};
+    double estoque = 0;
+};
+
+} // namespace
+
+void Paineis::PreencherFamilia() {
+    // 1. The family code goes into the text as a decimal integer only.
+    const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
+    Consulta& q = w.Qry_Geral;
+    q.LerConsulta("Select Codigo, Alvora1, Alvora2, Alvora3, Alvora4, Quant1, Quant2, Quant3, Quant4, "
+                  "Estoque_Atual From Produtos Where Codigo_Referencia = " +
+                  QString::number(familia));
+    std::vector<CodigoFamilia> codigos;
+    for (; !q.fim(); q.proxima()) {
+        CodigoFamilia c;
+        c.codigo = q.inteiro("Codigo");
+        for (int i = 0; i < 4; ++i) {
+            c.alvora[i] = q.real(QStringLiteral("Alvora%1").arg(i + 1));
+            c.quant[i] = q.inteiro(QStringLiteral("Quant%1").arg(i + 1));
+        }
+        c.estoque = q.real("Estoque_Atual");
+        codigos.push_back(c);
+    }
+    // 2. The boxes set below write nothing.
+    w.EditarPromocao = false;
+    // 3.
+    auto marcar = [this](const char* caixa, const char* rotulo, long long codigo) {
+        const bool naTabela = w.promocoes().CodigoEmTabela(codigo);
+        w.ctl(caixa).setMarcado(naTabela);
+        w.ctl(rotulo).setTexto(QString::number(codigo));
+        return naTabela;
+    };
+    auto habilitar = [this](std::initializer_list<const char*> campos, bool sim) {
+        for (const char* n : campos)
+            w.ctl(n).setHabilitado(sim);
+    };
+    Ficha& f = w.ficha;
+    for (const CodigoFamilia& c : codigos) {
+        w.MostrarStatus("Rodapé... Informações do código " + QString::number(c.codigo));
+        if (c.codigo < 5000000) {
+            w.ctl("Label15").setTexto(formatarMascara(c.estoque, "#,###,##0"));
+        } else if (c.codigo <= 5999999) {
+            const bool sim = marcar("cb50000", "Label84", c.codigo);
+            f.eVlr50.setValor(c.alvora[0]);
+            f.eQde501.setValor(static_cast<double>(c.quant[0]));
+            f.eQde502.setValor(static_cast<double>(c.quant[1]));
+            f.eQde503.setValor(static_cast<double>(c.quant[2]));
+            if (sim) w.ctl("Label84").setHabilitado(true);
+            habilitar({"eVlr50", "eQde501", "eQde502", "eQde503"}, sim);
+        } else if (c.codigo <= 6999999) {
+            const bool sim = marcar("cb60000", "Label90", c.codigo);
+            f.eVlr60.setValor(c.alvora[0]);
+            f.eVlr602.setValor(c.alvora[1]);
+            f.eQde60.setValor(static_cast<double>(c.quant[0]));
+            habilitar({"eVlr60", "eVlr602", "eQde60"}, sim);
+        } else if (c.codigo <= 7999999) {
+            const bool sim = marcar("cb70000", "Label106", c.codigo);
+            f.eVlr70.setValor(c.alvora[0]);
+            Campo* quantidades[] = {&f.eQde701, &f.eQde702, &f.eQde703, &f.eQde704};
+            for (int i = 0; i < 4; ++i)
+                quantidades[i]->setValor(static_cast<double>(c.quant[i]));
+            if (sim) w.ctl("Label106").setHabilitado(true);
+            habilitar({"eVlr70", "eQde701", "eQde702", "eQde703", "eQde704"}, sim);
+        } else if (c.codigo <= 8999999) {
+            const bool sim = marcar("cb80000", "Label118", c.codigo);
+            f.eVlr80.setValor(c.alvora[0]);
+            f.eQde80.setValor(static_cast<double>(c.quant[0]));
+            habilitar({"eVlr80", "eQde80"}, sim);
+        } else {
+            const bool sim = marcar("cb90000", "Label121", c.codigo);
+            f.eVlr90.setValor(c.alvora[0]);
+            habilitar({"eVlr90"}, sim);
+        }
+    }
+    // 4.
+    w.ctl("Panel1").setVisivel(false);
+}
+
+} // namespace tarifex

@@ -1,0 +1,125 @@
+#include "common/Numero.h"
+#include "common/Textos.h"
+#include "plugin/Workbench.h"
+#include "product/GradeRodape.h"
+#include "product/Paineis.h"
+
+// The footer grid: sales of the family in the last 30, 90 and 366 days, transfers, sales value,
+// gross profit and its ratio.
+namespace tarifex {
+
+namespace {
+
+const QString consultaVendas = QStringLiteral(
+    "select m.data, p.codigo, current_date - m.data as dias, m.tipo_pedido as tipo, p.tipo_pagamento as pag, "
+    "sum(p.quantidade) as quant, sum(p.quantidade * p.valor_unitario) as vendas, "
+    "sum(p.quantidade * (p.valor_unitario - p.custo)) as lucro "
+    "from pedidos_mestre m inner join pedidos_produtos p on (p.cod_pedido = m.pedido) "
+    "where (m.data >= current_date - 366) and (p.codigo_referencia = :Codigo) group by 1,2,3,4,5");
+
+// Adds to a cell through its text, as the grid keeps its figures only there.
+void somar(Controle& celula, double valor, const QString& mascara) {
+    celula.setTexto(formatarMascara(TextoParaValor(celula.texto()) + valor, mascara));
+}
+
+void somarTotal(Workbench& w, const LinhaRodape& l, bool comVista) {
+    double total = 0;
+    for (const QString& n : l.banda)
+        total += TextoParaValor(w.ctl(n).texto());
+    if (comVista) total += TextoParaValor(w.ctl(l.vista).texto());
+    w.ctl(l.total).setTexto(formatarMascara(total, mascaraQuantidade));
+}
+
+} // namespace
+
+void Paineis::PreencherRodape() {
+    // 1.
+    if (w.codigoDigitado() <= 0) return;
+    // 2.
+    w.MostrarStatus("Rodapé.... Colhendo informações de Vendas");
+    const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
+    w.MostrarStatus("Rodapé.... Colhendo informações de Vendas nos últimos 366 dias");
+    // 3. and 4.
+    VendasDoRodape(familia);
+    // 5.
+    w.MostrarStatus("Rodapé... Última Chegada e estoque");
+    UltimaChegada(familia);
+    // 6.
+    UltimasChegadas();
+    // 7.
+    PreencherFamilia();
+    // 8.
+    if (w.ctl("panCompras").visivel()) CopiarParaBloco();
+    // 9.
+    w.ctl("Panel1").setVisivel(false);
+    PercentuaisDoRodape();
+}
+
+void Paineis::VendasDoRodape(long long familia) {
+    Consulta& q = w.Qry_Geral;
+    q.LerConsulta(consultaVendas, {{"Codigo", QVariant::fromValue<qlonglong>(familia)}});
+    w.MostrarStatus("Rodapé.... Mostrando valores");
+    const auto& linhas = linhasRodape();
+    for (int i = 0; i < 3; ++i)
+        w.ctl(linhas[i].percentual).setTexto("0,0");
+    const QDate hoje = QDate::currentDate();
+    for (; !q.fim(); q.proxima()) {
+        const long long codigo = q.inteiro("codigo");
+        const double quant = q.real("quant");
+        const long long dias = q.inteiro("dias");
+        const bool transferencia = q.texto("tipo") == "TRANSFERENCIA";
+        const int coluna = colunaDaBanda(codigo);
+        // 4.1 Quantities by band; transfers whatever their age.
+        if (coluna >= 0) {
+            if (transferencia) {
+                somar(w.ctl(linhaTransferencias().banda[coluna]), quant, mascaraQuantidade);
+            } else {
+                for (int i = 0; i < 3; ++i)
+                    if (dias <= linhas[i].dias)
+                        somar(w.ctl(linhas[i].banda[coluna]), quant, mascaraQuantidade);
+            }
+        }
+        // 4.2 Cash sales.
+        if (q.inteiro("pag") == 1 && !transferencia)
+            for (int i = 0; i < 3; ++i)
+                if (dias <= linhas[i].dias) somar(w.ctl(linhas[i].vista), quant, mascaraQuantidade);
+        // 4.3
+        for (int i = 0; i < 3; ++i)
+            somarTotal(w, linhas[i], false);
+        somarTotal(w, linhaTransferencias(), true);
+        // 4.4 Value and profit by age: every row, transfers and the 90000 band included.
+        const qint64 idade = q.data("data").daysTo(hoje);
+        for (int i = 0; i < 3; ++i)
+            if (idade <= linhas[i].dias) {
+                somar(w.ctl(linhas[i].valor), q.real("vendas"), mascaraValor);
+                somar(w.ctl(linhas[i].lucro), q.real("lucro"), mascaraValor);
+            }
+    }
+}
+
+void Paineis::PercentuaisDoRodape() {
+    const auto& linhas = linhasRodape();
+    for (int i = 0; i < 3; ++i)
+        w.ctl(linhas[i].percentual).setTexto("0,0");
+    for (int i = 0; i < 3; ++i) {
+        const double lucro = TextoParaValor(w.ctl(linhas[i].lucro).texto());
+        const double vendas = TextoParaValor(w.ctl(linhas[i].valor).texto());
+        if (lucro != 0 && vendas != 0)
+            w.ctl(linhas[i].percentual).setTexto(formatarMascara(lucro / vendas * 100, mascaraPercentual));
+    }
+}
+
+void Paineis::GrupoClick() {
+    const auto& linhas = linhasRodape();
+    for (int i = 0; i < 3; ++i)
+        w.ctl(linhas[i].percentual).setTexto("0");
+    for (int i = 0; i < 3; ++i) {
+        const double vendas = TextoParaValor(w.ctl(linhas[i].valor).texto());
+        if (vendas != 0) {
+            const double lucro = TextoParaValor(w.ctl(linhas[i].lucro).texto());
+            w.ctl(linhas[i].percentual).setTexto(formatarMascara(lucro / vendas * 100, mascaraPercentual));
+        }
+    }
+}
+
+} // namespace tarifex

@@ -1,0 +1,52 @@
+#include "db/RegistroLojas.h"
+#include "plugin/Workbench.h"
+#include "product/Guardas.h"
+#include "product/LojasRodape.h"
+#include "product/Paineis.h"
+
+// The footer's store selector: one group of radio buttons, and the fill for the checked store,
+// which switches the main connection there and back.
+namespace tarifex {
+
+void Paineis::cLojaClick(const QString& radio) {
+    if (!w.ctl(radio).marcado()) return;
+    for (const RadioLoja& r : radiosLojas())
+        if (r.radio != radio) w.ctl(r.radio).setMarcado(false);
+    if (radio != "cTotal") w.ctl("cTotal").setMarcado(false);
+}
+
+bool Paineis::MarcarLojaDoRodape(const QString& loja) {
+    const RadioLoja* r = radioDaLoja(loja);
+    if (!r) return false;
+    w.ctl(r->radio).setMarcado(true);
+    return true;
+}
+
+void Paineis::RodapeDaLoja() {
+    // 1.
+    CursorEspera cursor(w.interacao);
+    const QString anotado = w.AIBQOR.banco();
+    // 2.
+    LimparPaineis();
+    // 3. to 5. Back to the noted database also when the switch or the fill fails.
+    RetornoBanco retorno(w.AIBQOR, anotado);
+    ConectarLojaMarcada();
+    PreencherRodape();
+    retorno.voltar();
+}
+
+void Paineis::ConectarLojaMarcada() {
+    // TOTAL GERAL visits every store database in turn without reading; the footer then shows
+    // the last one.
+    if (w.ctl("cTotal").marcado()) {
+        for (const RadioLoja& r : radiosLojas())
+            w.AIBQOR.TrocarBanco(caminhoDaLoja(w.g.RegistroLojas, r.loja));
+        return;
+    }
+    w.AIBQOR.desconectar();
+    for (const RadioLoja& r : radiosLojas())
+        if (w.ctl(r.radio).marcado()) w.AIBQOR.definirBanco(caminhoDaLoja(w.g.RegistroLojas, r.loja));
+    w.AIBQOR.conectar();
+}
+
+} // namespace tarifex
