@@ -24,11 +24,9 @@ namespace {
 std::atomic<unsigned long long> proximaConexao{1};
 
 QString textoErro(const QSqlError& erro) {
-    QString texto = erro.databaseText().trimmed();
-    const QString driver = erro.driverText().trimmed();
-    if (texto.isEmpty()) return driver;
-    if (!driver.isEmpty() && !texto.contains(driver)) texto += QStringLiteral("\n") + driver;
-    return texto;
+    // The server's own message; Qt's summary ("Unable to execute query") only when there is none.
+    const QString texto = erro.databaseText().trimmed();
+    return texto.isEmpty() ? erro.driverText().trimmed() : texto;
 }
 
 } // namespace

@@ -1,0 +1,186 @@
+#include "BancoDeTeste.h"
+#include "db/Permissoes.h"
+
+using namespace tarifex;
+using namespace tarifex::teste;
+
+namespace {
+
+class PermissoesTeste : public BancoDeTeste {
+  protected:
+    void SetUp() override {
+        BancoDeTeste::SetUp();
+        if (IsSkipped()) return;
+        loja = novaLojaAqui();
+        suporte = novoSuporteAqui();
+        credenciar(AIBQOR);
+        AIBQOR.TrocarBanco(loja);
+    }
+    void propriedade(int id, const QString& nome, const QString& valor) {
+        executar(suporte, {QStringLiteral("insert into Propriedade (ID, NOME, VALOR) values (%1, %2, %3)")
+                               .arg(id)
+                               .arg(citarSql(nome), citarSql(valor))});
+    }
+    bool ler(const QString& nome, const QString& usuario) {
+        const bool r = LerPermissao(AIBQOR, Qry_Geral, suporte, BancoAtual, nome, usuario);
+        EXPECT_EQ(AIBQOR.banco(), loja);
+        EXPECT_TRUE(AIBQOR.conectado());
+        return r;
+    }
+    QString loja, suporte, BancoAtual;
+    Conexao AIBQOR;
+    Consulta Qry_Geral{AIBQOR, QStringLiteral("Qry_Geral")};
+};
+
+TEST_P(PermissoesTeste, NoRowForTheSettingGrantsNothing) {
+    propriedade(1, "PERMISSAO_CALCULO_50000", "ANA");
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
+    EXPECT_EQ(BancoAtual, loja);
+}
+
+TEST_P(PermissoesTeste, ListedUserIsGrantedAndTheConnectionReturnsToTheStore) {
+    propriedade(1, "PERMISSAO_CALCULO", "JOAO;ANA;PEDRO");
+    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "ANA"));
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "MARIA"));
+}
+
+TEST_P(PermissoesTeste, UserMustBeListedAsAWholeName) {
+    propriedade(1, "PERMISSAO_CALCULO", "MARIANA;JOAO.SILVA");
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "JOAO"));
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "")); // LIKE '%%' finds every row
+    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "MARIANA"));
+    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "JOAO.SILVA"));
+}
+
+TEST_P(PermissoesTeste, AnotherRowOfTheSameSettingMayListTheUser) {
+    propriedade(1, "PERMISSAO_CALCULO_NEGATIVO", "MARIANA");
+    propriedade(2, "PERMISSAO_CALCULO_NEGATIVO", "ANA");
+    EXPECT_TRUE(ler(PERMISSAO_CALCULO_NEGATIVO, "ANA"));
+}
+
+TEST_P(PermissoesTeste, RowWithoutPositiveIdGrantsNothing) {
+    propriedade(0, "PERMISSAO_CALCULO", "ANA");
+    propriedade(-1, "PERMISSAO_CALCULO_50000", "ANA");
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO_50000, "ANA"));
+}
+
+TEST_P(PermissoesTeste, UserTestIsCaseSensitive) {
+    propriedade(1, "PERMISSAO_CALCULO", "ANA");
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ana"));
+}
+
+TEST_P(PermissoesTeste, ProtectedPromotionsAndTheUserComeFromTheSameValue) {
+    propriedade(7, "PERMISSAO_CALCULO_PROMOCOES", R"("promocoes": "10;20", "usuarios": "U;ANA")");
+    QStringList protegidas;
+    EXPECT_TRUE(LerPermissaoPromocoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "U", protegidas));
+    EXPECT_EQ(protegidas, QStringList({"10", "20"}));
+    EXPECT_FALSE(LerPermissaoPromocoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "OUTRO", protegidas));
+    EXPECT_FALSE(LerPermissaoPromocoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "", protegidas));
+    EXPECT_EQ(protegidas, QStringList({"10", "20"}));
+    EXPECT_EQ(AIBQOR.banco(), loja);
+}
+
+TEST_P(PermissoesTeste, NoPromotionsRowGrantsEveryoneAndEmptiesTheList) {
+    QStringList protegidas{"99"};
+    EXPECT_TRUE(LerPermissaoPromocoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "ANA", protegidas));
+    EXPECT_TRUE(protegidas.isEmpty());
+}
+
+TEST_P(PermissoesTeste, UnreachableSupportDatabaseFailsAfterTheConnectionIsBackOnTheStore) {
+    const QString inexistente =
+        (noServidor() ? QStringLiteral("localhost:") : QString()) + pastaTemporaria() + "/sem-suporte.fdb";
+    EXPECT_THROW(LerPermissao(AIBQOR, Qry_Geral, inexistente, BancoAtual, PERMISSAO_CALCULO, "ANA"),
+                 ErroBanco);
+    EXPECT_EQ(AIBQOR.banco(), loja);
+    EXPECT_TRUE(AIBQOR.conectado());
+    QStringList protegidas{"10"};
+    EXPECT_THROW(LerPermissaoPromocoes(AIBQOR, Qry_Geral, inexistente, BancoAtual, "ANA", protegidas),
+                 ErroBanco);
+    EXPECT_EQ(protegidas, QStringList({"10"}));
+    EXPECT_EQ(AIBQOR.banco(), loja);
+    EXPECT_TRUE(AIBQOR.conectado());
+}
+
+TEST_P(PermissoesTeste, FailingReadInTheSupportDatabaseAlsoReturnsToTheStore) {
+    const QString semTabela = novaLojaAqui(QStringLiteral("sem-propriedade")); // a store has no Propriedade
+    EXPECT_THROW(LerPermissao(AIBQOR, Qry_Geral, semTabela, BancoAtual, PERMISSAO_CALCULO, "ANA"), ErroBanco);
+    EXPECT_EQ(AIBQOR.banco(), loja);
+    EXPECT_TRUE(AIBQOR.conectado());
+}
+
+TEST_P(PermissoesTeste, FourReadsSetEachFlagAndAFailureKeepsTheFlagsNotYetRead) {
+    propriedade(1, "PERMISSAO_CALCULO_50000", "ANA");
+    propriedade(2, "PERMISSAO_CALCULO", "ANA");
+    propriedade(3, "PERMISSAO_CALCULO_PROMOCOES", R"("promocoes": "5", "usuarios": "JOAO")");
+    propriedade(4, "PERMISSAO_CALCULO_NEGATIVO", "JOAO");
+    bool p50 = false, calculo = false, promocoes = true, negativo = true;
+    QStringList protegidas;
+    LerPermissoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "ANA",
+                  {p50, calculo, promocoes, negativo, protegidas});
+    EXPECT_TRUE(p50);
+    EXPECT_TRUE(calculo);
+    EXPECT_FALSE(promocoes);
+    EXPECT_FALSE(negativo);
+    EXPECT_EQ(protegidas, QStringList({"5"}));
+    EXPECT_EQ(AIBQOR.banco(), loja);
+
+    EXPECT_THROW(LerPermissoes(AIBQOR, Qry_Geral, pastaTemporaria() + "/sem-suporte.fdb", BancoAtual, "JOAO",
+                               {p50, calculo, promocoes, negativo, protegidas}),
+                 ErroBanco);
+    EXPECT_TRUE(p50);
+    EXPECT_TRUE(calculo);
+    EXPECT_FALSE(promocoes);
+    EXPECT_EQ(AIBQOR.banco(), loja);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acessos, PermissoesTeste, testing::Values(Acesso::Embutido, Acesso::Servidor),
+                         nomeAcesso);
+
+TEST(ListaUsuario, NameCountsOnlyWhenNoNameCharacterTouchesIt) {
+    const struct {
+        const char* valor;
+        const char* usuario;
+        bool listado;
+    } casos[] = {
+        {"ANA", "ANA", true},
+        {"JOAO;ANA", "ANA", true},
+        {"ANA, JOAO", "ANA", true},
+        {R"("usuarios": "ANA")", "ANA", true},
+        {"MARIANA", "ANA", false},
+        {"ANALU", "ANA", false},
+        {"MARIANA;ANA", "ANA", true},
+        {"ANA_B", "ANA", false},
+        {"ANA.B", "ANA", false},
+        {"ANA-B", "ANA", false},
+        {"ANA@LOJA", "ANA", false},
+        {"ANA2", "ANA", false},
+        {"JOÃOZINHO", "JOÃO", false},
+        {"ANA", "", false},
+        {"", "", false},
+        {"ana", "ANA", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(listaUsuario(QString::fromUtf8(c.valor), QString::fromUtf8(c.usuario)), c.listado)
+            << c.valor << " / " << c.usuario;
+}
+
+TEST(PromocoesProtegidasDe, FirstFieldsQuotedValueSplitAtSemicolons) {
+    const struct {
+        const char* valor;
+        QStringList lista;
+    } casos[] = {
+        {R"("promocoes": "10;20", "usuarios": "U")", {"10", "20"}},
+        {R"("p": "7", "u": "X")", {"7"}},
+        {R"("p": "'1;2';3", "u": "X")", {"1;2", "3"}},
+        {R"("p": ""a;b";c", "u": "X")", {"a;b", "c"}},
+        {R"("p": "10;20" sem virgula)", {}},
+        {R"("p": "", "u": "X")", {}},
+        {"", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PromocoesProtegidasDe(QString::fromUtf8(c.valor)), c.lista) << c.valor;
+}
+
+} // namespace
