@@ -1,19 +1,59 @@
 #pragma once
 // The save sequence, the product write-back and the calculation record.
+#include "saving/ConjuntosValores.h"
+
+#include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace tarifex {
 
 class Workbench;
 
 class Gravacao {
-public:
+  public:
     explicit Gravacao(Workbench& w);
+
+    // ---- save ------------------------------------------------------------------------------
     void btGravarClick();
     void GravarCalculo();
 
-private:
+    // ---- product write-back ------------------------------------------------------------------
+    void GravarPrecos(long long codigo, const Quantidades& q, const ConjuntoValores& v);
+    // Six prices derived from the 30-day price p.
+    void GravarPrecosDerivados(long long codigo, double p);
+    void GravarSeisPrecos(long long codigo, double x1, double x2, double x3, double x4, double x5, double x6);
+    void GravarQuantidade(long long codigo, long long q);
+    void AtualizarCat(long long codigo, double x);
+    void AtualizarOrigem(long long codigo, int origem);
+    void AtualizarQuantidades(long long codigo, long long q1, long long q2, long long q3, long long q4);
+    void eAutomaticoClick();
+    void ePrecoMinimoClick();
+    // Leaving the quantity fields of the promotional tables (also the overview panel's copies).
+    void eQde503Exit();
+    void eQde60Exit();
+    void eQde701Exit();
+    void eQde704Exit();
+    void eQde80Exit();
+
+    // ---- calculation record and price history ---------------------------------------------------
+    void RegistrarCalculo(long long codigo, const QString& tabela, const ConjuntoValores& v);
+    void SalvarPrecoAnterior(long long codigo);
+    // P5 and P6 of `v` are not stored.
+    void GravarTabelaPromocional(long long codigo, const Quantidades& q, const ConjuntoValores& v,
+                                 const QString& tabela);
+
+  private:
+    ConjuntoValores valoresDaFicha() const;
+    BaseDerivacao baseDerivacao() const;
     Workbench& w;
+    // Every calculation record of one save carries the same date and time.
+    std::optional<QDateTime> momentoGravacao_;
 };
+
+// Rounds to `casas` decimals by adding half of the last unit and cutting the rest toward zero
+// (judged on the 15-digit decimal form, as every rounding of the system).
+double arredondarSomandoMeio(double valor, int casas);
 
 } // namespace tarifex

@@ -7,15 +7,34 @@ namespace tarifex {
 class Workbench;
 
 class Promocoes {
-public:
+  public:
     explicit Promocoes(Workbench& w);
+
+    // ---- the panel -------------------------------------------------------------------------
+    void cb50000Click();
+    void cb60000Click();
+    void cb70000Click();
+    void cb80000Click();
+    void cb90000Click();
+    // A mouse press on any of the five boxes: the next clicks write.
+    void cbMouseDown();
     void DesligarPromocoes();
     void LigarPromocoes();
+    // A click on a code label (Label84, Label90, Label106, Label118, Label121, or the overview
+    // panel's copies): load that code.
+    void LabelCodigoClick(const QString& rotulo);
+    // Enter in a quantity field moves the focus on.
+    void QuantidadeEnter(const QString& campo);
+
+    // ---- rows of Tabela ------------------------------------------------------------------------
     bool CodigoEmTabela(long long codigo);
     void IncluirNaTabela(long long codigo, long long codigoFamilia);
     void ExcluirDaTabela(long long codigo);
 
-private:
+  private:
+    // `tabela`: 0 for 50000 ... 4 for 90000.
+    void cliqueCaixa(int tabela);
+    void habilitarCampos(int tabela, bool habilitado);
     Workbench& w;
 };
 

@@ -1,0 +1,152 @@
+#include "plugin/Workbench.h"
+#include "saving/FlagsProduto.h"
+
+namespace tarifex {
+
+namespace {
+
+QString codigoFamilia(Workbench& w) {
+    return w.ctl(QStringLiteral("lblCodigo")).texto().trimmed();
+}
+
+// A flag of the dialog: its text as a whole number, 0 when empty or no number.
+int flagDoTexto(const QString& texto) {
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool codigoDeProduto(long long codigo) {
+    return codigo >= 1000000 && codigo <= 9999999;
+}
+
+} // namespace
+
+void FlagsProduto::ePromoNumericaExit() {
+    // 1.
+    const int valor = static_cast<int>(w.ficha.ePromoNumerica.inteiro());
+    if (valor == PromoNumericaAtual) return;
+    // 2. A change that is not confirmed stays on screen, unwritten.
+    if (!w.interacao.confirmar(QStringLiteral("Confirma a altaração da promoção numérica?"),
+                               QStringLiteral("Confirmação")))
+        return;
+    // 3.
+    PromoNumericaAtual = valor;
+    w.Qry_Geral.ExecutarComando(QStringLiteral("Update or Insert into n_promocao (produto, flag2)    Values "
+                                               "(:produto, :promocao ) Matching (Produto) "),
+                                {{"produto", codigoFamilia(w)}, {"promocao", valor}});
+}
+
+void FlagsProduto::ePromoComissaoExit() {
+    const int valor = static_cast<int>(w.ficha.ePromoComissao.inteiro());
+    if (valor == PromoComissaoAtual) return;
+    if (!w.interacao.confirmar(QStringLiteral("Confirma a altaração da promoção de comissão?"),
+                               QStringLiteral("Confirmação")))
+        return;
+    w.Qry_Geral.ExecutarComando(QStringLiteral("Update or Insert into n_promocao (produto, flag1)    Values "
+                                               "(:produto, :promocao ) Matching (Produto) "),
+                                {{"produto", codigoFamilia(w)}, {"promocao", valor}});
+    // Remembered only once written.
+    PromoComissaoAtual = valor;
+}
+
+void FlagsProduto::ePromoComissaoKeyPress(EventoTecla& evento) {
+    if (evento.tecla == Tecla::Enter)
+        w.focarProximo();
+    else if (evento.tecla == Tecla::Backspace)
+        w.focarAnterior();
+}
+
+void FlagsProduto::btFlagsClick() {
+    // 1.-3. The dialog edits the seven values; Cancel changes nothing.
+    TProdutoAtual& p = w.produto;
+    DadosFlags dados;
+    const int atuais[6] = {p.Flag1, p.Flag2, p.Flag3, p.Flag4, p.Flag5, p.Flag6};
+    for (int i = 0; i < 6; ++i)
+        dados.flag[i] = QString::number(atuais[i]);
+    dados.abc = p.FlagAbc;
+    if (!w.interacao.editarFlags(dados)) return;
+    // 4.
+    int flags[6];
+    for (int i = 0; i < 6; ++i)
+        flags[i] = flagDoTexto(dados.flag[i]);
+    const QString abc =
+        dados.abc.size() == 1 && dados.abc[0] >= QLatin1Char('A') && dados.abc[0] <= QLatin1Char('Z')
+            ? dados.abc
+            : QString();
+    // 5.
+    w.Qry_Geral.ExecutarComando(
+        QStringLiteral(
+            "Update or Insert into n_promocao (produto, flag1, flag2, flag3, flag4, flag5, flag6, "
+            "flag_Abc)    Values (:produto, :flag1, :flag2, :flag3, :flag4, :flag5, :flag6, :flagAbc) "
+            "Matching (Produto) "),
+        {{"produto", codigoFamilia(w)},
+         {"flag1", flags[0]},
+         {"flag2", flags[1]},
+         {"flag3", flags[2]},
+         {"flag4", flags[3]},
+         {"flag5", flags[4]},
+         {"flag6", flags[5]},
+         {"flagAbc", abc}});
+    // 6. The two promotion fields show what was written, so that leaving them is no change.
+    p.Flag1 = flags[0];
+    p.Flag2 = flags[1];
+    p.Flag3 = flags[2];
+    p.Flag4 = flags[3];
+    p.Flag5 = flags[4];
+    p.Flag6 = flags[5];
+    p.FlagAbc = abc;
+    PromoNumericaAtual = p.Flag2;
+    PromoComissaoAtual = p.Flag1;
+    w.ficha.ePromoNumerica.setValor(p.Flag2);
+    w.ficha.ePromoComissao.setValor(p.Flag1);
+}
+
+void FlagsProduto::AplicarTravaPromocao() {
+    const bool travado =
+        w.g.PromocoesProtegidas.contains(w.ficha.ePromoNumerica.texto()) && !w.g.PERMISSAO_CALCULO_PROMOCOES;
+    for (const char* nome : {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4", "VlBalcao5",
+                             "VlBalcao6", "ePromoNumerica", "ePromoComissao"})
+        w.ctl(QString::fromLatin1(nome)).setHabilitado(!travado);
+}
+
+void FlagsProduto::GravarFlags(const QString& codigo, const QString& f1, const QString& f2, const QString& f3,
+                               const QString& f4, const QString& f5, const QString& f6, const QString& abc) {
+    // 1.
+    const long long produto = codigo.trimmed().toLongLong();
+    const QString flags[6] = {f1, f2, f3, f4, f5, f6};
+    bool algum = abc != QStringLiteral("-");
+    for (const QString& f : flags)
+        algum = algum || !f.isEmpty();
+    if (!codigoDeProduto(produto) || !algum) return;
+    // 2. Only the columns given; the others keep their stored values.
+    QString colunas = QStringLiteral("Update or Insert into n_promocao (produto ");
+    QString valores = QStringLiteral(") Values (:produto");
+    Parametros parametros{{"produto", produto}};
+    for (int i = 0; i < 6; ++i) {
+        if (flags[i].isEmpty()) continue;
+        const QString nome = QStringLiteral("flag") + QString::number(i + 1);
+        colunas += QStringLiteral(", ") + nome;
+        valores += QStringLiteral(", :") + nome;
+        parametros.emplace_back(nome, flags[i]);
+    }
+    if (abc != QStringLiteral("-")) {
+        colunas += QStringLiteral(", flag_abc");
+        valores += QStringLiteral(", :flag_abc");
+        parametros.emplace_back(QStringLiteral("flag_abc"), abc);
+    }
+    // 3.
+    w.Qry_Geral.ExecutarComando(colunas + QLatin1Char('\n') + valores + QLatin1Char('\n') +
+                                    QStringLiteral(") Matching (Produto) "),
+                                parametros);
+}
+
+void FlagsProduto::chCalculadoClick() {
+    const bool calculado = w.ctl(QStringLiteral("chCalculado")).marcado();
+    w.ctl(QStringLiteral("btCalcular")).setVisivel(!calculado);
+    for (const char* nome : {"Button5", "btRepetir", "btGravar"})
+        w.ctl(QString::fromLatin1(nome)).setHabilitado(calculado);
+    w.focar(QStringLiteral("eCodigo"));
+}
+
+} // namespace tarifex
