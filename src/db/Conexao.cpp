@@ -90,6 +90,7 @@ struct Consulta::Linhas {
     bool aberta = false;
     unsigned long long geracao = 0;
     QHash<QString, int> colunas; // upper-case name -> index (the first of equal names)
+    QStringList nomes;
     std::vector<std::vector<QVariant>> linhas;
     std::size_t atual = 0;
 };
@@ -140,6 +141,7 @@ void Consulta::LerConsulta(const QString& sql, const Parametros& parametros) {
     executarEmTransacao(conexao_.impl().db, sql, parametros, [&lidas](QSqlQuery& q) {
         const QSqlRecord registro = q.record();
         for (int i = 0; i < registro.count(); ++i) {
+            lidas.nomes << registro.fieldName(i);
             const QString chave = registro.fieldName(i).toUpper();
             if (!lidas.colunas.contains(chave)) lidas.colunas.insert(chave, i);
         }
@@ -167,6 +169,10 @@ void Consulta::fechar() {
 
 bool Consulta::aberta() const {
     return linhas_->aberta && linhas_->geracao == conexao_.impl().geracao;
+}
+
+QStringList Consulta::colunas() const {
+    return aberta() ? linhas_->nomes : QStringList();
 }
 
 bool Consulta::vazia() const {

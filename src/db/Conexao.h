@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -87,6 +88,8 @@ public:
     // Whether the last read's rows are held (false before a read, after fechar, after a write on
     // this pair and after the connection was disconnected or switched).
     bool aberta() const;
+    // Column names of the last read, as the database returned them (empty when not open).
+    QStringList colunas() const;
 
     // Columns of the current row by name, without regard to case. A name that the read did not
     // return throws ErroBanco; past the last row the last row stays readable. texto() writes
