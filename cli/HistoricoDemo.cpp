@@ -41,6 +41,41 @@ bool vitrineCompleta(const ProdutoDemo& p) {
     return p.codigo == 1000001 || p.codigo == 1000004;
 }
 
+// Suppliers of each kind of goods.
+const char* fornecedorDe(Especie e, Sorteio& s) {
+    static const char* pneus[] = {"RODAMAX IND. DE PNEUS", "DISTRIBUIDORA SERRA AZUL LTDA"};
+    static const char* bicicletas[] = {"TRAVESSA BICICLETAS S/A", "IMPORTADORA MARE ALTA",
+                                       "CICLO NORTE COMERCIO"};
+    static const char* lubrificantes[] = {"LUBRIFICANTES CORVINA", "DISTRIBUIDORA SERRA AZUL LTDA"};
+    static const char* tintas[] = {"TINTAS TAIPAVA"};
+    static const char* pecas[] = {"CICLO NORTE COMERCIO", "IMPORTADORA MARE ALTA",
+                                  "DISTRIBUIDORA SERRA AZUL LTDA", "PEDALLI COMPONENTES"};
+    switch (e) {
+    case Especie::Pneu:
+    case Especie::Camara:
+        return s.um(pneus);
+    case Especie::Bicicleta:
+    case Especie::BicicletaEletrica:
+    case Especie::Kit:
+        return s.um(bicicletas);
+    case Especie::Oleo:
+    case Especie::Graxa:
+        return s.um(lubrificantes);
+    case Especie::Tinta:
+        return s.um(tintas);
+    default:
+        return s.um(pecas);
+    }
+}
+
+// A supplier's code, the same in every run and store.
+int codigoFornecedor(const QString& nome) {
+    int soma = 0;
+    for (QChar c : nome)
+        soma = (soma * 31 + c.unicode()) % 100000;
+    return 500 + soma % 400;
+}
+
 struct Venda {
     QDate data;
     QString tipo;
@@ -115,13 +150,6 @@ void gravarVendas(CargaEmLote& banco, const Catalogo& c, int loja) {
 }
 
 void gravarChegadas(CargaEmLote& banco, const Catalogo& c, int loja) {
-    static const char* fornecedores[] = {"DISTRIBUIDORA SERRA AZUL LTDA",
-                                         "RODAMAX IND. DE PNEUS",
-                                         "CICLO NORTE COMERCIO",
-                                         "IMPORTADORA MARE ALTA",
-                                         "TRAVESSA BICICLETAS S/A",
-                                         "LUBRIFICANTES CORVINA",
-                                         "TINTAS TAIPAVA"};
     Sorteio s(7001 + static_cast<std::uint64_t>(loja));
     const QDate hoje = QDate::currentDate();
     Linhas entradas, resumos;
@@ -146,10 +174,9 @@ void gravarChegadas(CargaEmLote& banco, const Catalogo& c, int loja) {
             if (montagem && tipo < 0.25) {
                 obs = QStringLiteral("MONTAGEM - ENTRADA");
             } else if (tipo < 0.85) {
-                int fo = s.inteiro(0, static_cast<int>(std::size(fornecedores)) - 1);
                 obs = QStringLiteral("LANCAMENTO NF %1").arg(s.inteiro(10000, 99999));
-                fornecedor = QString::fromLatin1(fornecedores[fo]);
-                codFornecedor = 500 + fo;
+                fornecedor = QString::fromLatin1(fornecedorDe(p.especie, s));
+                codFornecedor = codigoFornecedor(fornecedor);
             } else if (tipo < 0.93) {
                 obs = QStringLiteral("BALANCO");
             } else {
