@@ -1,0 +1,72 @@
+#pragma once
+// A workbench without a database whose product is set by hand: the store chosen in eLojas, the
+// code typed, the caption and kind flags as the product load derives them, and sheet values.
+#include "common/Interacao.h"
+#include "plugin/Globais.h"
+#include "plugin/Workbench.h"
+#include "pricing/MotorPrecos.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace tarifex::teste {
+
+struct FichaAvulsa {
+    InteracaoRegistrada d;
+    Globais g;
+    std::unique_ptr<Workbench> wb = std::make_unique<Workbench>(d, &g);
+    Workbench& w = *wb;
+    Ficha& f = w.ficha;
+    MotorPrecos& m = w.precos();
+
+    explicit FichaAvulsa(const QString& loja = QStringLiteral("ALVORA"), long long codigo = 1000001) {
+        escolherLoja(loja);
+        digitarCodigo(codigo);
+        produto(QStringLiteral("CAPACETE ADULTO"), QStringLiteral("ACME"), QStringLiteral("B"));
+    }
+
+    // The store selected in eLojas and copied into TLojaAtual, as choosing it does; a name that
+    // is not in the list is put there as a fourteenth entry.
+    void escolherLoja(const QString& loja) {
+        Controle& lojas = w.ctl("eLojas");
+        if (!lojas.itens().contains(loja)) lojas.setItens(QStringList(lojas.itens()) << loja);
+        lojas.setIndice(lojas.itens().indexOf(loja));
+        g.LojaAtual.Loja = loja;
+        g.LojaAtual.GrupoBike = loja == "DUNAVERO" || loja == "KQT-1" || loja == "KQ-LUMIO";
+    }
+
+    void digitarCodigo(long long codigo) { w.ctl("eCodigo").setTexto(QString::number(codigo)); }
+
+    // Caption "nome fabricante" and the kind flags the product load sets from it.
+    void produto(const QString& nome, const QString& fabricante, const QString& filo, int origem = 0) {
+        QString legenda = nome + ' ' + fabricante;
+        w.ctl("lblProduto").setTexto(legenda);
+        w.produto.Nome = nome;
+        TLojaAtual& l = g.LojaAtual;
+        l.Filo = filo;
+        l.Origem = origem;
+        l.Lubrificante = legenda.contains("GRAXA") || legenda.contains("OLEO");
+        l.BicicletaEletrica = legenda.contains("BICICLETA") && legenda.contains("ELETRICA");
+        l.Bicicleta = legenda.contains("BICICLETA") || legenda.contains("KIT MONT");
+        l.Tinta = legenda.contains("TINTA");
+        l.Pneu = nome.left(4) == "PNEU";
+        l.Camara = nome.left(6) == "CAMARA";
+        l.PneuOuCamara = l.Pneu || l.Camara;
+    }
+
+    void valores(std::initializer_list<std::pair<const char*, double>> lista) {
+        for (const auto& [nome, valor] : lista)
+            w.campo(nome).setValor(valor);
+    }
+    double v(const char* nome) { return w.campo(nome).valor(); }
+    QString t(const char* nome) { return w.campo(nome).texto(); }
+    bool travado(const char* nome) {
+        Controle& c = w.ctl(nome);
+        return c.somenteLeitura() && !c.tabStop() && c.cor() == cores::cinzaClaro;
+    }
+};
+
+} // namespace tarifex::teste
