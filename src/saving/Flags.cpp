@@ -1,12 +1,15 @@
 #include "plugin/Workbench.h"
+#include "saving/Codigos.h"
 #include "saving/FlagsProduto.h"
 
 namespace tarifex {
 
 namespace {
 
-QString codigoFamilia(Workbench& w) {
-    return w.ctl(QStringLiteral("lblCodigo")).texto().trimmed();
+// The family code of the caption, checked to be a whole number before it is bound (the driver
+// would turn any other text into 0 for the integer key).
+long long codigoFamilia(Workbench& w) {
+    return codigoDoTexto(w.ctl(QStringLiteral("lblCodigo")).texto());
 }
 
 // A flag of the dialog: its text as a whole number, 0 when empty or no number.

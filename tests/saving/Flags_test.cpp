@@ -1,0 +1,225 @@
+// The two promotion numbers, the flags dialog, the locked promotions, the batch's flag and
+// purchase-note writes, and the "Exibir calculado" switch.
+#include "AmbienteGravacao.h"
+
+#include "saving/FlagsProduto.h"
+
+using namespace tarifex;
+using namespace tarifex::teste;
+
+namespace {
+
+class Flags : public AmbienteGravacao {
+  protected:
+    void SetUp() override {
+        AmbienteGravacao::SetUp();
+        prepararNormal();
+        w->ficha.ePromoNumerica.setValor(10);
+        w->ficha.ePromoComissao.setValor(3);
+        fl().PromoNumericaAtual = 10;
+        fl().PromoComissaoAtual = 3;
+    }
+    FlagsProduto& fl() { return w->flags(); }
+    // Leaving a field as the user does: into it, then out to the next one.
+    void sair(const char* campo) {
+        w->focar(QString::fromLatin1(campo));
+        w->focar(QStringLiteral("eQde501"));
+    }
+    int promocoes() { return leitura->linhas("select produto from n_promocao"); }
+    Consulta& promocao() { return leitura->ler("select * from n_promocao where produto = 1000001"); }
+};
+
+} // namespace
+
+TEST_F(Flags, SairSemMudarNaoPerguntaNemGrava) {
+    sair("ePromoNumerica");
+    sair("ePromoComissao");
+    EXPECT_TRUE(b->dialogos.registros.empty());
+    EXPECT_EQ(promocoes(), 0);
+}
+
+TEST_F(Flags, RespostaNaoMantemONumeroNaTelaEPerguntaDeNovo) {
+    w->ficha.ePromoNumerica.setValor(20);
+    b->dialogos.respostas = {"nao", "nao"};
+    sair("ePromoNumerica");
+    EXPECT_EQ(w->ficha.ePromoNumerica.valor(), 20);
+    EXPECT_EQ(promocoes(), 0);
+    sair("ePromoNumerica");
+    ASSERT_EQ(b->dialogos.registros.size(), 2u);
+    EXPECT_EQ(b->dialogos.registros[1].tipo, "confirmar");
+    EXPECT_EQ(b->dialogos.registros[1].texto, QStringLiteral("Confirma a altaração da promoção numérica?"));
+    EXPECT_EQ(b->dialogos.registros[1].titulo, QStringLiteral("Confirmação"));
+}
+
+TEST_F(Flags, RespostaSimGravaAPromocaoNumericaELembra) {
+    w->ficha.ePromoNumerica.setValor(20);
+    b->dialogos.respostas = {"sim"};
+    sair("ePromoNumerica");
+    EXPECT_EQ(promocao().inteiro("flag2"), 20);
+    EXPECT_TRUE(promocao().nulo("flag1"));
+    EXPECT_EQ(fl().PromoNumericaAtual, 20);
+    sair("ePromoNumerica"); // no change any more
+    EXPECT_EQ(b->dialogos.registros.size(), 1u);
+}
+
+TEST_F(Flags, RespostaSimGravaAPromocaoDeComissao) {
+    b->naLoja({"insert into n_promocao (produto, flag1, flag2, flag3) values (1000001, 1, 2, 3)"});
+    w->ficha.ePromoComissao.setValor(7);
+    b->dialogos.respostas = {"sim"};
+    sair("ePromoComissao");
+    EXPECT_EQ(b->dialogos.registros[0].texto,
+              QStringLiteral("Confirma a altaração da promoção de comissão?"));
+    EXPECT_EQ(promocao().inteiro("flag1"), 7);
+    EXPECT_EQ(promocao().inteiro("flag2"), 2);
+    EXPECT_EQ(promocao().inteiro("flag3"), 3);
+    EXPECT_EQ(fl().PromoComissaoAtual, 7);
+}
+
+TEST_F(Flags, FalhaAoGravarAComissaoNaoALembra) {
+    w->ctl("lblCodigo").setTexto("nenhum");
+    w->ficha.ePromoComissao.setValor(7);
+    b->dialogos.respostaPadrao = true;
+    EXPECT_FALSE(w->despachar([this] { sair("ePromoComissao"); }));
+    EXPECT_EQ(fl().PromoComissaoAtual, 3);
+}
+
+TEST_F(Flags, EnterEBackspaceNaPromocaoDeComissao) {
+    w->ordemTab = {"ePromoNumerica", "ePromoComissao", "eQuantMaxima"};
+    w->ctl("ePromoNumerica").aoSair = nullptr;
+    w->ctl("ePromoComissao").aoSair = nullptr;
+    w->focar("ePromoComissao");
+    EventoTecla enter{Tecla::Enter, {}, false};
+    fl().ePromoComissaoKeyPress(enter);
+    EXPECT_EQ(w->focado(), QStringLiteral("eQuantMaxima"));
+    w->focar("ePromoComissao");
+    EventoTecla volta{Tecla::Backspace, {}, false};
+    fl().ePromoComissaoKeyPress(volta);
+    EXPECT_EQ(w->focado(), QStringLiteral("ePromoNumerica"));
+}
+
+TEST_F(Flags, DialogoGravaOsSeteValoresEFlagVaziaViraZero) {
+    w->produto.Flag1 = 3;
+    w->produto.Flag2 = 10;
+    DadosFlags resposta;
+    const char* textos[6] = {"4", "25", "", "7", "x", "600"};
+    for (int i = 0; i < 6; ++i)
+        resposta.flag[i] = QString::fromLatin1(textos[i]);
+    resposta.abc = "C";
+    b->dialogos.respostaFlags = resposta;
+    w->clicar("btFlags");
+    Consulta& p = promocao();
+    EXPECT_EQ(p.inteiro("flag1"), 4);
+    EXPECT_EQ(p.inteiro("flag2"), 25);
+    EXPECT_FALSE(p.nulo("flag3"));
+    EXPECT_EQ(p.inteiro("flag3"), 0);
+    EXPECT_EQ(p.inteiro("flag5"), 0);
+    EXPECT_EQ(p.inteiro("flag6"), 600);
+    EXPECT_EQ(p.texto("flag_abc"), "C");
+    EXPECT_EQ(w->produto.Flag2, 25);
+    EXPECT_EQ(w->produto.FlagAbc, "C");
+    EXPECT_EQ(fl().PromoNumericaAtual, 25);
+    EXPECT_EQ(fl().PromoComissaoAtual, 4);
+    // The fields show what was written, so leaving them asks nothing.
+    EXPECT_EQ(w->ficha.ePromoNumerica.valor(), 25);
+    sair("ePromoNumerica");
+    sair("ePromoComissao");
+    EXPECT_EQ(b->dialogos.registros.size(), 1u); // the dialog only
+}
+
+TEST_F(Flags, DialogoMostraOsValoresAtuaisECancelarNaoGrava) {
+    DadosFlags visto;
+    struct Espiao : InteracaoRegistrada {
+        DadosFlags* visto;
+        bool editarFlags(DadosFlags& d) override {
+            *visto = d;
+            return false;
+        }
+    };
+    // The dialog is filled from the workbench's flag values.
+    Espiao espiao;
+    espiao.visto = &visto;
+    Workbench outra(espiao, &b->globais);
+    outra.produto.Flag4 = 12;
+    outra.produto.FlagAbc = "B";
+    outra.flags().btFlagsClick();
+    EXPECT_EQ(visto.flag[3], "12");
+    EXPECT_EQ(visto.flag[0], "0");
+    EXPECT_EQ(visto.abc, "B");
+    b->dialogos.respostaFlags.reset();
+    w->clicar("btFlags");
+    EXPECT_EQ(promocoes(), 0);
+}
+
+TEST_F(Flags, PromocaoProtegidaTravaOsPrecosDeQuemNaoTemPermissao) {
+    w->g.PromocoesProtegidas = {"10", "20"};
+    struct Caso {
+        double promocao;
+        bool permissao;
+        bool habilitado;
+    } casos[] = {{10, false, false}, {20, false, false}, {10, true, true}, {30, false, true}};
+    for (const Caso& c : casos) {
+        w->ficha.ePromoNumerica.setValor(c.promocao);
+        w->g.PERMISSAO_CALCULO_PROMOCOES = c.permissao;
+        fl().AplicarTravaPromocao();
+        for (const char* n : {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4", "VlBalcao5",
+                              "VlBalcao6", "ePromoNumerica", "ePromoComissao"})
+            EXPECT_EQ(w->ctl(n).habilitado(), c.habilitado) << n << " " << c.promocao << " " << c.permissao;
+    }
+    w->g.PromocoesProtegidas.clear();
+    w->ficha.ePromoNumerica.setValor(10);
+    w->g.PERMISSAO_CALCULO_PROMOCOES = false;
+    fl().AplicarTravaPromocao();
+    EXPECT_TRUE(w->ctl("VlCalculado1").habilitado());
+}
+
+TEST_F(Flags, GravarFlagsSoComOQueFoiDado) {
+    fl().GravarFlags("1000001", "", "", "", "", "", "", "-");
+    EXPECT_EQ(promocoes(), 0);
+    fl().GravarFlags("1000001", "", "", "", "", "", "", "B");
+    Consulta& p = promocao();
+    EXPECT_EQ(p.texto("flag_abc"), "B");
+    for (const char* f : {"flag1", "flag2", "flag3", "flag4", "flag5", "flag6"})
+        EXPECT_TRUE(p.nulo(f)) << f;
+    fl().GravarFlags("1000001", "1", "", "3", "", "", "", "-");
+    EXPECT_EQ(promocao().inteiro("flag1"), 1);
+    EXPECT_EQ(promocao().inteiro("flag3"), 3);
+    EXPECT_EQ(promocao().texto("flag_abc"), "B"); // left out: kept
+    fl().GravarFlags("999999", "1", "", "", "", "", "", "A");
+    fl().GravarFlags("10000000", "1", "", "", "", "", "", "A");
+    EXPECT_EQ(promocoes(), 1);
+}
+
+TEST_F(Flags, GravarComprasSoComOQueFoiDado) {
+    fl().GravarCompras("1000001", "", "", "", "-");
+    EXPECT_EQ(leitura->linhas("select produto from n_compras"), 0);
+    fl().GravarCompras("1000001", "", "X", "", "-");
+    Consulta& c = leitura->ler("select * from n_compras where produto = 1000001");
+    EXPECT_EQ(c.texto("flag2"), "X");
+    EXPECT_TRUE(c.nulo("flag1"));
+    EXPECT_TRUE(c.nulo("observacao"));
+    fl().GravarCompras("1000001", "A", "", "", "comprar em maio");
+    Consulta& d = leitura->ler("select * from n_compras where produto = 1000001");
+    EXPECT_EQ(d.texto("flag1"), "A");
+    EXPECT_EQ(d.texto("flag2"), "X");
+    EXPECT_EQ(d.texto("observacao"), "comprar em maio");
+    fl().GravarCompras("0", "A", "", "", "-");
+    EXPECT_EQ(leitura->linhas("select produto from n_compras"), 1);
+}
+
+TEST_F(Flags, ExibirCalculadoMostraOuEscondeCalcularELiberaOsBotoes) {
+    w->focar("eQde501");
+    w->clicar("chCalculado"); // now unchecked
+    EXPECT_TRUE(w->ctl("btCalcular").visivel());
+    for (const char* n : {"Button5", "btRepetir", "btGravar"})
+        EXPECT_FALSE(w->ctl(n).habilitado()) << n;
+    EXPECT_EQ(w->focado(), QStringLiteral("eCodigo"));
+    w->clicar("chCalculado");
+    EXPECT_FALSE(w->ctl("btCalcular").visivel());
+    for (const char* n : {"Button5", "btRepetir", "btGravar"})
+        EXPECT_TRUE(w->ctl(n).habilitado()) << n;
+    w->ctl("chCalculado").setMarcado(false);
+    w->focar("eQde501");
+    w->clicar("chPrecoPadrao"); // the same handling
+    EXPECT_TRUE(w->ctl("btCalcular").visivel());
+    EXPECT_EQ(w->focado(), QStringLiteral("eCodigo"));
+}
