@@ -20,6 +20,7 @@ namespace tarifex::cli {
 namespace {
 
 const QString textoFinalGravacao = QStringLiteral("Final de Gravação");
+const QString textoForaDoEstado = QStringLiteral("Valores para fora do Estado (UF)");
 const QString textoNaoEncontrado = QStringLiteral("Código não encontrado");
 
 int falhar(const QString& texto, int status = 1) {
@@ -130,19 +131,21 @@ int executarCalcular(const QStringList& argumentos) {
     // The sheet as the inputs left it: a completed save enters the code field, which clears it.
     QJsonObject saida = montarSaida(w, a->loja, codigo);
     if (a->gravar) {
-        // The save reached its end when its closing banner was shown.
+        // The save reached its end when its closing banner was shown, or, at ROSVALEG, when it
+        // ended by switching to the out-of-state prices after every write.
         bool fim = false;
         Controle& banner = w.ctl("Panel1");
         auto anterior = banner.aoMudarTexto;
         banner.aoMudarTexto = [&] {
             if (anterior) anterior();
-            if (banner.texto() == textoFinalGravacao) fim = true;
+            if (banner.texto() == textoFinalGravacao || banner.texto() == textoForaDoEstado) fim = true;
         };
         // Only a button on screen and enabled can be clicked.
         Controle& botao = w.ctl("btGravar");
-        if (botao.visivel() && botao.habilitado()) w.despachar([&] { w.clicar("btGravar"); });
+        bool semFalha = false;
+        if (botao.visivel() && botao.habilitado()) semFalha = w.despachar([&] { w.clicar("btGravar"); });
         banner.aoMudarTexto = anterior;
-        saida.insert("gravado", fim);
+        saida.insert("gravado", fim && semFalha);
     }
     saida.insert("mensagens", QJsonArray::fromStringList(dialogos.textos()));
 

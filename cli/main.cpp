@@ -9,18 +9,22 @@
 namespace {
 
 void mostrarUso() {
-    std::fputs("usage:\n"
-               "  tarifex demo --pasta DIR\n"
-               "      creates a demonstration chain (13 store databases, the support database and\n"
-               "      dbconfig.ini) in DIR; existing databases in DIR are kept as they are\n"
-               "  tarifex calcular --loja LOJA --codigo N [--usuario U] [--sem-preco-padrao]\n"
-               "                   [--gravar] [--sim] [CAMPO[=VALOR] ...]\n"
-               "      loads product N in store LOJA on the workbench of the host folder (dbconfig.ini\n"
-               "      in $TARIFEX_HOST_DIR or beside the program), visits each CAMPO in turn typing\n"
-               "      VALOR into it, optionally saves, and prints the sheet as one JSON object.\n"
-               "      The user is --usuario or $TARIFEX_USUARIO; the password is read only from\n"
-               "      $TARIFEX_SENHA. --sim answers Yes to the save's confirmations (default No).\n",
-               stderr);
+    std::fputs(
+        "usage:\n"
+        "  tarifex demo --pasta DIR\n"
+        "      creates a demonstration chain (13 store databases, the support database and\n"
+        "      dbconfig.ini) in DIR; existing databases and dbconfig.ini are kept as they are.\n"
+        "      The schema scripts are taken from $TARIFEX_SCHEMA_DIR, else <bin>/../share/tarifex/schema,\n"
+        "      else the source tree the program was built from.\n"
+        "  tarifex calcular --loja LOJA --codigo N [--usuario U] [--sem-preco-padrao]\n"
+        "                   [--gravar] [--sim] [CAMPO[=VALOR] ...]\n"
+        "      loads product N in store LOJA on the workbench of the host folder (dbconfig.ini\n"
+        "      in $TARIFEX_HOST_DIR or beside the program), visits each CAMPO in turn typing\n"
+        "      VALOR into it, optionally saves (--gravar), and prints the sheet as one JSON object\n"
+        "      (with --gravar: the sheet as the inputs left it, the dialogs and \"gravado\").\n"
+        "      The user is --usuario or $TARIFEX_USUARIO; the password is read only from\n"
+        "      $TARIFEX_SENHA. --sim answers Yes to every confirmation of the run (default No).\n",
+        stderr);
 }
 
 } // namespace

@@ -228,6 +228,29 @@ TEST(Calcular, LucroNegativoSemPermissaoERecusadoComAMensagem) {
         consultar(banco(pasta, "ALVORA"), "select count(*) from calculo where codigo = 1000004").toInt(), 0);
 }
 
+TEST(Calcular, NaRosvalegAGravacaoQueTerminaNosPrecosForaDoEstadoContaComoGravada) {
+    // 1000001 has CST ICMS 60 and CST PIS 04: the save ends by loading its 50000 code.
+    const QString pasta = copiaDemo();
+    Execucao r = calcular({"--loja", "ROSVALEG", "--codigo", "1000001", "--gravar", "eNF=30", "ePedido=30",
+                           "VlCalculado1=59,90"},
+                          "DEMO", pasta);
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.json()["gravado"].toBool()) << r.saida.toStdString();
+    EXPECT_EQ(
+        consultar(banco(pasta, "ROSVALE"), "select usuario from calculo where codigo = 1000001").toString(),
+        "DEMO");
+}
+
+TEST(Calcular, CampoDesabilitadoNaoRecebeAEntrada) {
+    // 1000002 carries the protected promotion 10: VISITANTE may not change its prices.
+    Execucao r = calcular({"--loja", "ALVORA", "--codigo", "1000002", "VlCalculado1=999"}, "VISITANTE");
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    QJsonObject o = r.json();
+    EXPECT_TRUE(o["desabilitados"].toArray().contains(QJsonValue("VlCalculado1")));
+    EXPECT_NE(campo(o, "VlCalculado1"), 999.0);
+    EXPECT_TRUE(r.erros.contains("VlCalculado1 is disabled")) << r.erros.toStdString();
+}
+
 TEST(Calcular, ConfirmacoesSaoRespondidasComNaoSalvoSim) {
     const QString pasta = copiaDemo();
     const QString alvora = banco(pasta, "ALVORA");
