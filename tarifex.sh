@@ -51,7 +51,7 @@ case "${1:-}" in
     instalar; construir build
     ./build/bin/tarifex demo --pasta "$RAIZ/demo"
     export TARIFEX_HOST_DIR="$RAIZ/demo"
-    exec ./build/bin/tarifex-host
+    exec ./build/bin/tarifex-host --abrir
     ;;
   *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

@@ -17,7 +17,8 @@ void IniciarWorkbench(Workbench& w, const QString& caption, const QString& banco
     w.LimparPaineis();
     w.CalculoAutomatico = false;
     w.CalculoEmLote = false;
-    for (const char* n : {"Label57", "Label8", "LabelLucroAlvora"}) w.ctl(n).setTexto({});
+    for (const char* n : {"Label57", "Label8", "LabelLucroAlvora"})
+        w.ctl(n).setTexto({});
     w.ctl("eLojas").setIndice(0);
     w.focar("eLojas");
     w.loja().Loja = w.ctl("eLojas").texto();

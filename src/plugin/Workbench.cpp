@@ -26,6 +26,8 @@ Workbench::Workbench(Interacao& i, Globais* globais)
         ordem_.push_back(c);
     }
     criarControles();
+    ctl("Panel1").setVisivel(false); // the status banner is hidden until a text is shown
+    ctl("eLojas").aoClicar = [this] { eLojasClick(); };
     // The parts wire their event handlers in their constructors.
     precos_ = std::make_unique<MotorPrecos>(*this);
     carga_ = std::make_unique<CargaProduto>(*this);

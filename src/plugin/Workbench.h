@@ -84,6 +84,9 @@ public:
     void MostrarStatus(const QString& texto);
     void AtualizarBotoes();
     void LimparPaineis();
+    // The store choice (eLojas) and the switch of the main connection to the selected store.
+    void eLojasClick();
+    void TrocarLoja();
     void Recalcular();
 
     // ---- state -----------------------------------------------------------------------------

@@ -1,0 +1,23 @@
+#include "plugin/Workbench.h"
+
+#include "common/Caminhos.h"
+#include "db/Permissoes.h"
+#include "db/RegistroLojas.h"
+#include "pricing/MotorPrecos.h"
+
+// Each activation of the workbench refreshes the store registry, the standard prices and the
+// permissions.
+namespace tarifex {
+
+void Workbench::ProcessarAtivacao() {
+    LerRegistroLojas(pastaHost() + QStringLiteral("dbconfig.ini"), g.RegistroLojas);
+    precos().CarregarPrecosPadrao();
+    LerPermissoes(AIBQOR, Qry_Geral, caminhoSuporte(g.RegistroLojas), g.BancoAtual, UsuarioSessao,
+                  {g.PERMISSAO_CALCULO_50000, g.PERMISSAO_CALCULO, g.PERMISSAO_CALCULO_PROMOCOES,
+                   g.PERMISSAO_CALCULO_NEGATIVO, g.PromocoesProtegidas});
+    for (const char* botao : {"btGravar", "btRepetir", "Button5"})
+        ctl(botao).setVisivel(g.PERMISSAO_CALCULO);
+    ctl(QStringLiteral("ePrecoMinimo")).setMarcado(true);
+}
+
+} // namespace tarifex

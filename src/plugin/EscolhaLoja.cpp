@@ -1,0 +1,25 @@
+#include "plugin/Workbench.h"
+
+#include "db/RegistroLojas.h"
+
+// The store choice in eLojas: the main connection follows the selected store.
+namespace tarifex {
+
+void Workbench::eLojasClick() {
+    const QString selecionada = ctl(QStringLiteral("eLojas")).texto();
+    if (loja().Loja != selecionada) TrocarLoja();
+    // Not reached when the switch failed: choosing the same store again retries.
+    loja().Loja = selecionada;
+    focar(QStringLiteral("eCodigo"));
+}
+
+void Workbench::TrocarLoja() {
+    const Controle& lojas = ctl(QStringLiteral("eLojas"));
+    if (lojas.indice() < 0) return;
+    AIBQOR.desconectar();
+    AIBQOR.definirBanco(caminhoDaLoja(g.RegistroLojas, lojas.texto()));
+    AIBQOR.conectar();
+    loja().GrupoBike = ehGrupoBike(lojas.texto());
+}
+
+} // namespace tarifex

@@ -1,0 +1,97 @@
+#include "ui/QtInteracao.h"
+
+#include "ui/TFormFlags.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tarifex {
+
+QtInteracao::~QtInteracao() {
+    if (cursorOcupado_) QApplication::restoreOverrideCursor();
+}
+
+QString QtInteracao::quebrasDeLinha(const QString& texto) {
+    QString r = texto;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r;
+}
+
+QString QtInteracao::filtroQt(const QString& filtro) {
+    if (!filtro.contains(QLatin1Char('|'))) return filtro;
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList r;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString padroes = partes[i + 1];
+        padroes.replace(QLatin1Char(';'), QLatin1Char(' '));
+        r << QStringLiteral("%1 (%2)").arg(partes[i], padroes);
+    }
+    return r.join(QStringLiteral(";;"));
+}
+
+void QtInteracao::devolverFoco() {
+    if (janela_ && janela_->isVisible()) janela_->activateWindow();
+}
+
+void QtInteracao::informar(const QString& texto) {
+    QMessageBox::information(janela_, QStringLiteral("Informação"), quebrasDeLinha(texto));
+    devolverFoco();
+}
+
+void QtInteracao::erro(const QString& texto) {
+    QMessageBox::critical(janela_, QStringLiteral("Erro"), quebrasDeLinha(texto));
+    devolverFoco();
+}
+
+void QtInteracao::mensagem(const QString& texto, const QString& titulo) {
+    QMessageBox caixa(QMessageBox::NoIcon, titulo.isEmpty() ? QStringLiteral("Tarifex") : titulo,
+                      quebrasDeLinha(texto), QMessageBox::Ok, janela_);
+    caixa.exec();
+    devolverFoco();
+}
+
+bool QtInteracao::confirmar(const QString& texto, const QString& titulo) {
+    // No is the default answer: Enter alone never confirms a write.
+    const auto resposta = QMessageBox::question(janela_, titulo, quebrasDeLinha(texto),
+                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    devolverFoco();
+    return resposta == QMessageBox::Yes;
+}
+
+QString QtInteracao::escolherArquivo(const QString& titulo, const QString& filtro) {
+    const QString arquivo = QFileDialog::getOpenFileName(janela_, titulo, QString(), filtroQt(filtro));
+    devolverFoco();
+    return arquivo;
+}
+
+void QtInteracao::bipe(bool) {
+    QApplication::beep();
+}
+
+void QtInteracao::pintar() {
+    // Paints what changed; keys and clicks wait until the running operation has ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtInteracao::cursorEspera(bool espera) {
+    if (espera == cursorOcupado_) return;
+    cursorOcupado_ = espera;
+    if (espera)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool QtInteracao::editarFlags(DadosFlags& dados) {
+    TFormFlags dialogo(janela_);
+    dialogo.carregar(dados);
+    const bool ok = dialogo.exec() == QDialog::Accepted;
+    if (ok) dados = dialogo.dados();
+    devolverFoco();
+    return ok;
+}
+
+} // namespace tarifex

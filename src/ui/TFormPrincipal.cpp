@@ -1,0 +1,166 @@
+#include "ui/TFormPrincipal.h"
+
+#include "plugin/Workbench.h"
+#include "ui/Estilo.h"
+#include "ui/Montagem.h"
+#include "ui/QtInteracao.h"
+#include "ui/Vinculador.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace tarifex {
+
+TFormPrincipal::TFormPrincipal(QWidget* dono, Globais* globais)
+    : QWidget(dono, Qt::Window | Qt::FramelessWindowHint), dialogos_(std::make_unique<QtInteracao>(this)) {
+    proprio_ = std::make_unique<Workbench>(*dialogos_, globais);
+    w_ = proprio_.get();
+    construir();
+    w_->FormCreate();
+}
+
+TFormPrincipal::TFormPrincipal(Workbench& w, QWidget* dono)
+    : QWidget(dono, Qt::Window | Qt::FramelessWindowHint), w_(&w) {
+    construir();
+}
+
+TFormPrincipal::~TFormPrincipal() {
+    // Unbind first: the widgets go with this window, the workbench may stay.
+    vinculador_.reset();
+    proprio_.reset();
+}
+
+void TFormPrincipal::construir() {
+    setObjectName(QStringLiteral("TFormPrincipal"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPixelSize(11);
+    setFont(fonte);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    setWindowTitle(w_->Caption);
+
+    vinculador_ = std::make_unique<Vinculador>(*w_);
+    vinculador_->aoTerminarDespacho = [this] { aposDespacho(); };
+    Montagem montagem(*w_, *vinculador_, this);
+    montagem.montar();
+    banner_ = montagem.banner;
+    compras_ = montagem.visaoGeral;
+    setStyleSheet(estiloDoWorkbench());
+
+    // Widget tab order as the sheet's own (the model moves the focus; this keeps Qt consistent).
+    QWidget* anterior = nullptr;
+    for (const QString& nome : w_->ordemTab) {
+        QWidget* atual = widgetDe(nome);
+        if (!atual) continue;
+        if (anterior) setTabOrder(anterior, atual);
+        anterior = atual;
+    }
+    // The caption follows the model's FCaption, which CallProc sets.
+    if (w_->existe(QStringLiteral("FCaption"))) {
+        Controle& legenda = w_->ctl(QStringLiteral("FCaption"));
+        auto anterior = legenda.aoAlterar;
+        legenda.aoAlterar = [this, anterior](const Controle& c) {
+            if (anterior) anterior(c);
+            setWindowTitle(w_->Caption.isEmpty() ? c.texto() : w_->Caption);
+        };
+    }
+    posicionarPaineis();
+}
+
+QWidget* TFormPrincipal::widgetDe(const QString& nome) const {
+    return vinculador_->widget(nome);
+}
+
+void TFormPrincipal::posicionarCompras(int esquerda, int topo) {
+    posicaoCompras_ = QPoint(esquerda, topo);
+    posicionarPaineis();
+}
+
+void TFormPrincipal::posicionarPaineis() {
+    // The banner is docked to the top of the sheet (left edge 5); the overview covers the sheet.
+    QWidget* corpo = findChild<QWidget*>(QStringLiteral("rolagemPrincipal"));
+    const int topo = corpo ? corpo->geometry().top() : 0;
+    if (banner_) {
+        banner_->setGeometry(5, topo + 4, width() - 10, 32);
+        banner_->raise();
+    }
+    if (compras_) {
+        compras_->setGeometry(posicaoCompras_.x(), topo + posicaoCompras_.y(),
+                              width() - 2 * posicaoCompras_.x(), height() - topo - posicaoCompras_.y() - 4);
+        compras_->raise();
+        if (banner_) banner_->raise();
+    }
+}
+
+void TFormPrincipal::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    posicionarPaineis();
+}
+
+void TFormPrincipal::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    posicionarPaineis();
+    vinculador_->sincronizarFoco();
+}
+
+void TFormPrincipal::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) ativar();
+}
+
+void TFormPrincipal::ativar() {
+    // Never inside a running handler (a dialog it showed has just closed): the activation switches
+    // the connection, which would close the queries the handler still reads.
+    ativacaoPendente_ = true;
+    QTimer::singleShot(0, this, [this] { executarAtivacao(); });
+}
+
+void TFormPrincipal::executarAtivacao() {
+    if (!ativacaoPendente_ || ativando_ || vinculador_->emDespacho()) return;
+    ativando_ = true;
+    vinculador_->despachar([this] { w_->ProcessarAtivacao(); });
+    // The dialog of a failed activation gives the focus back: that return is no new activation.
+    ativacaoPendente_ = false;
+    ativando_ = false;
+}
+
+void TFormPrincipal::aposDespacho() {
+    if (ativacaoPendente_ && !ativando_) QTimer::singleShot(0, this, [this] { executarAtivacao(); });
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent* evento) {
+    // The window is hidden, not freed: it goes with its owner.
+    vinculador_->despachar([this] { w_->FormClose(); });
+    evento->accept();
+}
+
+void TFormPrincipal::keyPressEvent(QKeyEvent* evento) {
+    // Keys with no control focused still reach the workbench's key handler.
+    if (vinculador_->controle(QApplication::focusWidget())) return QWidget::keyPressEvent(evento);
+    EventoTecla e;
+    switch (evento->key()) {
+    case Qt::Key_Escape:
+        e.tecla = Tecla::Escape;
+        break;
+    case Qt::Key_F5:
+        e.tecla = Tecla::F5;
+        break;
+    case Qt::Key_F6:
+        e.tecla = Tecla::F6;
+        break;
+    case Qt::Key_Backspace:
+        e.tecla = Tecla::Backspace;
+        break;
+    default:
+        return QWidget::keyPressEvent(evento);
+    }
+    vinculador_->despachar([this, e] { w_->teclar(e); });
+}
+
+} // namespace tarifex

@@ -1,0 +1,58 @@
+#pragma once
+// The pricing workbench window: borderless, maximized, white, every control of the workbench
+// model as a widget of the same name, the status banner across the top and the overview panel.
+#include <QWidget>
+
+#include <memory>
+
+namespace tarifex {
+
+struct Globais;
+class Interacao;
+class QtInteracao;
+class Vinculador;
+class Workbench;
+
+class TFormPrincipal : public QWidget {
+    Q_OBJECT
+  public:
+    // The window of the plug-in: its own workbench with Qt dialogs, owned by `dono` (freed with it).
+    // Creation runs the workbench's FormCreate; a failure propagates to the caller.
+    explicit TFormPrincipal(QWidget* dono, Globais* globais = nullptr);
+    // A window over a workbench that lives elsewhere (tests, tools); nothing of it runs here.
+    TFormPrincipal(Workbench& w, QWidget* dono = nullptr);
+    ~TFormPrincipal() override;
+
+    Workbench& workbench() { return *w_; }
+    Vinculador& vinculador() { return *vinculador_; }
+    QWidget* widgetDe(const QString& nome) const;
+    // Places the overview panel (panCompras) at this position of the window's sheet.
+    void posicionarCompras(int esquerda, int topo);
+    // Runs the activation steps of the workbench now, or when the running handler has ended.
+    void ativar();
+
+  protected:
+    void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void construir();
+    void posicionarPaineis();
+    void executarAtivacao();
+    void aposDespacho();
+
+    std::unique_ptr<QtInteracao> dialogos_;
+    std::unique_ptr<Workbench> proprio_;
+    Workbench* w_ = nullptr;
+    std::unique_ptr<Vinculador> vinculador_;
+    QWidget* banner_ = nullptr;
+    QWidget* compras_ = nullptr;
+    QPoint posicaoCompras_{7, 2};
+    bool ativacaoPendente_ = false;
+    bool ativando_ = false;
+};
+
+} // namespace tarifex

@@ -1,0 +1,319 @@
+#include "ui/Vinculador.h"
+
+#include "plugin/Workbench.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace tarifex {
+
+QColor corDoSistema(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+namespace {
+
+// The blank a date picker shows for the zero date or no date.
+const QDate kDataVazia(1899, 12, 30);
+
+QString css(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+
+// While the model changes a widget, Qt's own reactions (focus leaving a widget that is hidden or
+// disabled, a date picker's change signal) are not the user's and must not reach the model.
+class Aplicando {
+  public:
+    explicit Aplicando(int& n) : n_(n) { ++n_; }
+    ~Aplicando() { --n_; }
+    Aplicando(const Aplicando&) = delete;
+    Aplicando& operator=(const Aplicando&) = delete;
+
+  private:
+    int& n_;
+};
+
+} // namespace
+
+Vinculador::Vinculador(Workbench& w, QObject* pai) : QObject(pai), w_(w) {}
+
+Vinculador::~Vinculador() {
+    // The workbench may outlive its window: it must stop notifying widgets that are gone.
+    for (auto& [nome, l] : ligacoes_)
+        if (l.controle) l.controle->aoAlterar = nullptr;
+}
+
+QWidget* Vinculador::widget(const QString& nome) const {
+    auto it = ligacoes_.find(nome);
+    return it == ligacoes_.end() ? nullptr : it->second.widget.data();
+}
+
+Controle* Vinculador::controle(const QObject* widget) const {
+    auto it = porWidget_.find(widget);
+    if (it == porWidget_.end()) return nullptr;
+    return ligacoes_.at(it->second).controle;
+}
+
+void Vinculador::vincular(QWidget* widget, Controle& controle, const QString& legenda) {
+    Ligacao& l = ligacoes_[controle.nome()];
+    l.widget = widget;
+    l.controle = &controle;
+    l.legenda = legenda;
+    widget->setObjectName(controle.nome());
+    porWidget_[widget] = controle.nome();
+    widget->installEventFilter(this);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget))
+        radio->setAutoExclusive(false); // the model groups them
+    const QString nome = controle.nome();
+    controle.aoAlterar = [this, nome](const Controle&) {
+        auto it = ligacoes_.find(nome);
+        if (it != ligacoes_.end()) aplicar(it->second);
+    };
+    ligarSinais(l);
+    aplicar(l);
+}
+
+void Vinculador::mostrar(const Controle& c) {
+    auto it = ligacoes_.find(c.nome());
+    if (it != ligacoes_.end()) aplicar(it->second);
+}
+
+bool Vinculador::despachar(const std::function<void()>& acao) {
+    ++profundidade_;
+    const bool ok = w_.despachar(acao);
+    --profundidade_;
+    if (profundidade_ == 0) {
+        sincronizarFoco();
+        if (aoTerminarDespacho) aoTerminarDespacho();
+    }
+    return ok;
+}
+
+void Vinculador::sincronizarFoco() {
+    QWidget* alvo = widget(w_.focado());
+    if (!alvo || alvo->hasFocus() || !alvo->isVisible() || !alvo->isEnabled()) return;
+    sincronizandoFoco_ = true;
+    alvo->setFocus(Qt::OtherFocusReason);
+    sincronizandoFoco_ = false;
+}
+
+// ---- user -> model ---------------------------------------------------------------------------
+
+void Vinculador::ligarSinais(Ligacao& l) {
+    QWidget* wd = l.widget;
+    Controle* c = l.controle;
+    const QString nome = c->nome();
+    if (auto* edicao = qobject_cast<QLineEdit*>(wd)) {
+        connect(edicao, &QLineEdit::textEdited, this,
+                [this, c](const QString& t) { despachar([c, t] { c->setTexto(t); }); });
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(wd)) {
+        connect(combo, &QComboBox::activated, this, [this, c, nome](int i) {
+            despachar([this, c, nome, i] {
+                c->setIndice(i);
+                w_.clicar(nome);
+            });
+            mostrar(*c);
+        });
+        return;
+    }
+    if (auto* data = qobject_cast<QDateEdit*>(wd)) {
+        connect(data, &QDateEdit::dateChanged, this, [this, c](const QDate& d) {
+            if (aplicando_) return;
+            despachar([c, d] { c->setData(d == kDataVazia ? QDate() : d); });
+        });
+        return;
+    }
+    if (auto* botao = qobject_cast<QAbstractButton*>(wd)) {
+        // Check boxes and radio buttons change state in the model, which the click handler sees.
+        connect(botao, &QAbstractButton::clicked, this, [this, c, nome] {
+            despachar([this, nome] { w_.clicar(nome); });
+            mostrar(*c);
+        });
+    }
+}
+
+bool Vinculador::tecla(Ligacao& l, QEvent* evento) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !mods) {
+        if (w_.ordemTab.empty()) return false; // the window's own order
+        const bool voltar = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+        despachar([this, voltar] { voltar ? w_.focarAnterior() : w_.focarProximo(); });
+        return true;
+    }
+    EventoTecla e;
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e.tecla = Tecla::Enter;
+        break;
+    case Qt::Key_Backspace:
+        e.tecla = Tecla::Backspace;
+        break;
+    case Qt::Key_Escape:
+        e.tecla = Tecla::Escape;
+        break;
+    case Qt::Key_F5:
+        e.tecla = Tecla::F5;
+        break;
+    case Qt::Key_F6:
+        e.tecla = Tecla::F6;
+        break;
+    default: {
+        const QString texto = k->text();
+        if (mods || texto.size() != 1 || !texto[0].isPrint()) return false;
+        e.tecla = Tecla::Caractere;
+        e.caractere = texto[0];
+    }
+    }
+    if (k->isAutoRepeat() && e.tecla == Tecla::F5) return true; // one save per press
+    // The control that had the focus when the key was pressed receives it, as in the model.
+    Controle* c = l.controle;
+    EventoTecla visto = e;
+    const bool ok = despachar([this, e, &visto] { visto = w_.teclar(e); });
+    if (!ok || visto.descartada) return true;
+    if (e.tecla == Tecla::Caractere && visto.caractere != e.caractere) {
+        if (auto* edicao = qobject_cast<QLineEdit*>(l.widget.data())) {
+            if (!edicao->isReadOnly()) {
+                edicao->insert(QString(visto.caractere));
+                const QString t = edicao->text();
+                if (c->texto() != t) despachar([c, t] { c->setTexto(t); });
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Vinculador::eventFilter(QObject* objeto, QEvent* evento) {
+    auto it = porWidget_.find(objeto);
+    if (it == porWidget_.end()) return false;
+    Ligacao& l = ligacoes_.at(it->second);
+    Controle* c = l.controle;
+    switch (evento->type()) {
+    case QEvent::FocusIn: {
+        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (sincronizandoFoco_ || aplicando_ || razao == Qt::ActiveWindowFocusReason ||
+            razao == Qt::PopupFocusReason)
+            return false;
+        if (w_.focado() != c->nome()) {
+            const QString nome = c->nome();
+            despachar([this, nome] { w_.focar(nome); });
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+        return tecla(l, evento);
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && c->aoPressionarMouse)
+            despachar([c] { c->aoPressionarMouse(); });
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        const bool clicavel = (c->tipo() == TipoControle::Rotulo || c->tipo() == TipoControle::Painel) &&
+                              c->aoClicar && l.widget->rect().contains(m->position().toPoint());
+        if (reenviando_ || m->button() != Qt::LeftButton || (!c->aoSoltarMouse && !clicavel)) return false;
+        // The widget handles the release first (a radio button is checked, its click runs), then
+        // the release handler runs, as the window system orders them.
+        reenviando_ = true;
+        QCoreApplication::sendEvent(objeto, evento);
+        reenviando_ = false;
+        const QString nome = c->nome();
+        if (clicavel) despachar([this, nome] { w_.clicar(nome); });
+        if (c->aoSoltarMouse) despachar([c] { c->aoSoltarMouse(); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- model -> widget ---------------------------------------------------------------------------
+
+void Vinculador::aplicar(Ligacao& l) {
+    QWidget* wd = l.widget;
+    if (!wd) return;
+    const Controle& c = *l.controle;
+    Aplicando guarda(aplicando_);
+    const QString legenda = c.texto().isEmpty() ? l.legenda : c.texto();
+    if (auto* edicao = qobject_cast<QLineEdit*>(wd)) {
+        if (edicao->text() != c.texto()) edicao->setText(c.texto());
+        if (edicao->isReadOnly() != c.somenteLeitura()) edicao->setReadOnly(c.somenteLeitura());
+    } else if (auto* rotulo = qobject_cast<QLabel*>(wd)) {
+        if (rotulo->text() != legenda) rotulo->setText(legenda);
+    } else if (auto* grupo = qobject_cast<QGroupBox*>(wd)) {
+        if (grupo->title() != legenda) grupo->setTitle(legenda);
+    } else if (auto* combo = qobject_cast<QComboBox*>(wd)) {
+        QStringList atuais;
+        for (int i = 0; i < combo->count(); ++i)
+            atuais << combo->itemText(i);
+        if (atuais != c.itens()) {
+            combo->clear();
+            combo->addItems(c.itens());
+        }
+        if (combo->currentIndex() != c.indice()) combo->setCurrentIndex(c.indice());
+    } else if (auto* data = qobject_cast<QDateEdit*>(wd)) {
+        const QDate d = c.data().isValid() ? c.data() : kDataVazia;
+        if (data->date() != d) data->setDate(d);
+    } else if (auto* botao = qobject_cast<QAbstractButton*>(wd)) {
+        if (botao->text() != legenda) botao->setText(legenda);
+        if (botao->isCheckable() && botao->isChecked() != c.marcado()) botao->setChecked(c.marcado());
+    } else if (auto* barra = qobject_cast<QProgressBar*>(wd)) {
+        bool ok = false;
+        const int posicao = c.texto().toInt(&ok);
+        if (ok && barra->value() != posicao) barra->setValue(posicao);
+    }
+    if (wd->focusPolicy() != Qt::NoFocus) {
+        const Qt::FocusPolicy politica = c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus;
+        if (wd->focusPolicy() != politica) wd->setFocusPolicy(politica);
+    }
+    aplicarCores(l);
+    if (wd->testAttribute(Qt::WA_ForceDisabled) == c.habilitado()) wd->setEnabled(c.habilitado());
+    // A widget never shown or hidden on purpose follows its parent: the model decides it once.
+    if (!wd->testAttribute(Qt::WA_WState_ExplicitShowHide) || wd->isHidden() == c.visivel())
+        wd->setVisible(c.visivel());
+}
+
+void Vinculador::aplicarCores(Ligacao& l) {
+    QWidget* wd = l.widget;
+    const Controle& c = *l.controle;
+    const bool fundoProprio = c.cor() != cores::branco;
+    const bool fontePropria = c.corFonte() != cores::preto;
+    QString estilo;
+    if (qobject_cast<QLineEdit*>(wd)) {
+        // Edits always show the model's colours; a locked field is grey, a disabled one dimmed.
+        const QColor fundo = corDoSistema(c.cor());
+        const QColor desabilitado = fundoProprio ? fundo : QColor(0xF1, 0xF3, 0xF6);
+        estilo = QStringLiteral("QLineEdit{background-color:%1;color:%2;}"
+                                "QLineEdit:disabled{background-color:%3;color:#8A929C;}")
+                     .arg(css(fundo), css(corDoSistema(c.corFonte())), css(desabilitado));
+    } else if (fundoProprio || fontePropria) {
+        const QString classe = QString::fromLatin1(wd->metaObject()->className());
+        estilo = classe + QLatin1Char('{');
+        if (fundoProprio) estilo += QStringLiteral("background-color:%1;").arg(css(corDoSistema(c.cor())));
+        if (fontePropria) estilo += QStringLiteral("color:%1;").arg(css(corDoSistema(c.corFonte())));
+        estilo += QLatin1Char('}');
+    }
+    if (estilo != l.estilo) {
+        l.estilo = estilo;
+        wd->setStyleSheet(estilo);
+    }
+}
+
+} // namespace tarifex

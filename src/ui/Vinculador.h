@@ -1,0 +1,72 @@
+#pragma once
+// Keeps each widget of a window in step with its model control (text, enabled, read-only, colours,
+// visible, checked, combo entries and index, date) and forwards the user's actions to the model:
+// focus, keys, text edits, clicks, mouse presses and releases. Every entry into the model passes
+// through despachar, so every failure reaches the workbench's error handler.
+#include "common/Controle.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace tarifex {
+
+class Workbench;
+
+// A window system colour (BGR integer: red in the low byte) as a Qt colour.
+QColor corDoSistema(int bgr);
+
+class Vinculador : public QObject {
+    Q_OBJECT
+  public:
+    explicit Vinculador(Workbench& w, QObject* pai = nullptr);
+    ~Vinculador() override;
+
+    // Binds `widget` (objectName = the control's name) to `controle` and shows the control's state.
+    // `legenda` is the caption the widget shows while the model gives none (buttons, boxes, groups).
+    void vincular(QWidget* widget, Controle& controle, const QString& legenda = {});
+    QWidget* widget(const QString& nome) const;
+    Controle* controle(const QObject* widget) const;
+
+    // Runs a model handler; afterwards the widget focus follows the model's focus. Nested calls
+    // (a dialog's own events inside a handler) count as one.
+    bool despachar(const std::function<void()>& acao);
+    bool emDespacho() const { return profundidade_ > 0; }
+    // Called each time the outermost despachar has ended.
+    std::function<void()> aoTerminarDespacho;
+
+    // Moves the widget focus to the control the model has focused.
+    void sincronizarFoco();
+    // Shows the model state of a control on its widget again.
+    void mostrar(const Controle& c);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    struct Ligacao {
+        QPointer<QWidget> widget;
+        Controle* controle = nullptr;
+        QString legenda;
+        QString estilo; // style sheet last applied
+    };
+    void ligarSinais(Ligacao& l);
+    void aplicar(Ligacao& l);
+    void aplicarCores(Ligacao& l);
+    bool tecla(Ligacao& l, QEvent* evento);
+    void clicarRadio(Ligacao& l);
+
+    Workbench& w_;
+    std::map<QString, Ligacao> ligacoes_;
+    std::map<const QObject*, QString> porWidget_;
+    int profundidade_ = 0;
+    bool sincronizandoFoco_ = false;
+    bool reenviando_ = false;
+    int aplicando_ = 0;
+};
+
+} // namespace tarifex
