@@ -5,6 +5,7 @@
 #include "product/Guardas.h"
 #include "product/LojasRodape.h"
 #include "product/Paineis.h"
+#include "saving/Promocoes.h"
 
 // The overview panel panCompras: one block per store for ALVORA, TALUÇENA, MIRANTEL, ROSVALEG
 // and TIRSO, filled by running the footer for ten stores in turn.
@@ -41,8 +42,11 @@ void Paineis::CriarBlocos() {
             w.criar(nomeNoBloco(r.bloco, n), T::Rotulo).setTexto("0");
         for (int i = 0; i < 3; ++i)
             w.criar(nomeNoBloco(r.bloco, linhasRodape()[i].percentual), T::Rotulo).setTexto("0,0");
-        for (const QString& n : rotulosPromocao())
-            w.criar(nomeNoBloco(r.bloco, n), T::Rotulo);
+        for (const QString& n : rotulosPromocao()) {
+            // A click loads the code, as on the main panel's label.
+            const QString nome = nomeNoBloco(r.bloco, n);
+            w.criar(nome, T::Rotulo).aoClicar = [this, nome] { w.promocoes().LabelCodigoClick(nome); };
+        }
         for (const QString& n : camposPromocao()) {
             Controle& c = w.criar(nomeNoBloco(r.bloco, n), T::Texto);
             c.setTexto(w.ctl(n).texto());

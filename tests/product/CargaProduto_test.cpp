@@ -129,6 +129,7 @@ TEST_P(CalcAuto, SelectsTheEntryOfTheStoredValue) {
     b.naLoja({p.sql()});
     carregar(w, "1000001");
     EXPECT_EQ(w.ctl("eAutomatico").indice(), GetParam().indice);
+    EXPECT_EQ(w.ctl("cb50000").habilitado(), GetParam().indice == 0) << "the promotional panel is on for SIM";
 }
 
 INSTANTIATE_TEST_SUITE_P(Valores, CalcAuto,

@@ -197,6 +197,18 @@ TEST_F(Resumo, OverviewFillsFiveBlocksAndEndsOnKqt1) {
     EXPECT_FALSE(b.dialogos.cursorOcupado);
 }
 
+TEST_F(Resumo, CodeLabelOfABlockLoadsThatCode) {
+    executar(bancos["ALVORA"], {promocional(5000001, 1000001, 80).sql()});
+    carregar(w, "1000001");
+    w.clicar("Button7");
+    ASSERT_EQ(w.ctl("rAlvora_Label84").texto(), "5000001");
+    w.desfocar();
+    w.focar("eCodigo"); // closes the overview; the focus goes to the entry date
+    w.clicar("rAlvora_Label84");
+    EXPECT_EQ(w.ctl("eCodigo").texto(), "5000001");
+    EXPECT_EQ(w.focado(), "eCodigo");
+}
+
 TEST_F(Resumo, UnreachableStoreEndsTheOverviewThere) {
     registrar("MIRANTEL", inexistente());
 
