@@ -62,7 +62,6 @@ void ExecutarComando(benchmark::State& estado, bool servidor) {
         Qry_Geral.ExecutarComando(sql,
                                   {{QStringLiteral("Alvora1"), preco}, {QStringLiteral("Codigo"), 1000001}});
     }
-    estado.counters["comandos"] = static_cast<double>(AIBQOR.comandos());
     AIBQOR.desconectar();
 }
 

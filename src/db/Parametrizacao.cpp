@@ -71,8 +71,12 @@ Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
                 }
             }
             usados.insert(nome.toUpper());
+            // A text goes to the server as text, which converts it to the column's type: a text that
+            // is no number then fails there instead of being bound to a numeric column as 0.
+            r.sql += valor.typeId() == QMetaType::QString
+                         ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET UTF8)")
+                         : QStringLiteral("?");
             r.valores.push_back(valor);
-            r.sql += QLatin1Char('?');
             i = j;
         } else {
             r.sql += c;

@@ -98,6 +98,24 @@ TEST_P(ConexaoTeste, ParameterNamesMatchWithoutRegardToCaseAndQuotedColonsStayTe
     EXPECT_EQ(Qry_Geral.texto("arquivo"), QString(":nao_e_parametro"));
 }
 
+TEST_P(ConexaoTeste, TextBoundToANumericColumnIsConvertedByTheServerOrRefused) {
+    const QString sql =
+        "Update or Insert into n_promocao (produto, flag1) Values (:produto, :promocao) Matching (Produto)";
+    qryGeral.ExecutarComando(sql, {{"produto", QString("1000001")}, {"promocao", 7}});
+    try {
+        qryGeral.ExecutarComando(sql, {{"produto", QString("nenhum")}, {"promocao", 8}});
+        FAIL() << "a text that is no number was written into an integer column";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().contains("conversion error")) << e.mensagem().toStdString();
+    }
+    Qry_Geral.LerConsulta("select produto, flag1 from n_promocao");
+    ASSERT_EQ(Qry_Geral.quantidade(), 1);
+    EXPECT_EQ(Qry_Geral.inteiro("produto"), 1000001);
+    EXPECT_EQ(Qry_Geral.inteiro("flag1"), 7);
+    Qry_Geral.LerConsulta("select flag1 from n_promocao where produto = :p", {{"p", QString("1000001")}});
+    EXPECT_EQ(Qry_Geral.inteiro("flag1"), 7);
+}
+
 TEST_P(ConexaoTeste, ValueForAParameterTheStatementLacksIsRefused) {
     EXPECT_THROW(Qry_Geral.LerConsulta("select Codigo from Produtos", {{"Codigo", 1}}), ErroBanco);
 }
