@@ -1,4 +1,5 @@
 // Price levels from the cash price, the snapping to standard prices and the counter prices.
+#include "common/Erro.h"
 #include "common/Numero.h"
 #include "pricing/FichaAvulsa.h"
 
@@ -215,4 +216,13 @@ TEST(NiveisPreco, LeavingALevelSnapsItAboveThePreviousOne) {
     s.w.focar("VlCalculado1"); // leaving level 2 marks the change
     EXPECT_EQ(s.t("VlCalculado2"), "11,90");
     EXPECT_TRUE(s.w.CalculoAlterado);
+}
+
+TEST(NiveisPreco, AFailureWhileDerivingReachesTheErrorHandlerInsteadOfBeingSwallowed) {
+    FichaAvulsa s("VELTRANE");
+    s.valores({{"ePedido", 10}});
+    s.w.focar("VlCalculado1");
+    s.f.VlCalculado1.setTexto("abc");
+    EXPECT_THROW(s.w.focar("VlCalculado2"), ErroConversao);
+    EXPECT_EQ(s.t("eValorFabrica"), "0,000"); // no recalculation after the failure
 }
