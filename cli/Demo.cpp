@@ -17,7 +17,14 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace tarifex::demo {
 
@@ -101,6 +108,31 @@ void criarCompleto(const QString& destino, const std::function<void(const QStrin
     }
 }
 
+// Runs `tarefa` for every item on a few threads (each store has a file and a connection of its
+// own); the first failure is thrown once all threads have stopped.
+void emParalelo(const std::vector<int>& itens, const std::function<void(int)>& tarefa) {
+    std::atomic<std::size_t> proximo{0};
+    std::mutex trava;
+    std::exception_ptr falha;
+    auto trabalhar = [&] {
+        for (std::size_t k = proximo++; k < itens.size(); k = proximo++) {
+            try {
+                tarefa(itens[k]);
+            } catch (...) {
+                std::lock_guard<std::mutex> g(trava);
+                if (!falha) falha = std::current_exception();
+            }
+        }
+    };
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < n; ++t)
+        threads.emplace_back(trabalhar);
+    for (std::thread& t : threads)
+        t.join();
+    if (falha) std::rethrow_exception(falha);
+}
+
 bool escreverDbConfig(const QString& pasta) {
     QFile f(pasta + "/dbconfig.ini");
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
@@ -158,27 +190,29 @@ int executarDemo(const QStringList& argumentos) {
         }
 
         const Catalogo catalogo = gerarCatalogo();
-        bool temModelo = false;
+        std::vector<int> faltam;
         for (int i = 0; i < static_cast<int>(std::size(lojas)); ++i) {
-            const QString destino = QDir(pasta).absoluteFilePath(QString::fromLatin1(lojas[i].arquivo));
-            if (QFileInfo::exists(destino)) {
+            if (QFileInfo::exists(QDir(pasta).absoluteFilePath(QString::fromLatin1(lojas[i].arquivo))))
                 ++mantidos;
-                continue;
-            }
-            if (!temModelo) {
-                QFile::remove(modelo);
-                criarBanco(modelo, esquema + "/loja.sql");
-                CargaEmLote banco(modelo);
-                liberarAcesso(banco);
-                temModelo = true;
-            }
+            else
+                faltam.push_back(i);
+        }
+        bool temModelo = !faltam.empty();
+        if (temModelo) {
+            QFile::remove(modelo);
+            criarBanco(modelo, esquema + "/loja.sql");
+            CargaEmLote banco(modelo);
+            liberarAcesso(banco);
+        }
+        emParalelo(faltam, [&](int i) {
+            const QString destino = QDir(pasta).absoluteFilePath(QString::fromLatin1(lojas[i].arquivo));
             criarCompleto(destino, [&](const QString& caminho) {
                 if (!QFile::copy(modelo, caminho))
                     throw Erro(QStringLiteral("cannot copy %1 to %2").arg(modelo, caminho));
                 preencherLoja(caminho, catalogo, i);
             });
-            ++criados;
-        }
+        });
+        criados += static_cast<int>(faltam.size());
         if (temModelo) QFile::remove(modelo);
     } catch (const Erro& e) {
         QFile::remove(modelo);
