@@ -23,13 +23,13 @@ const QString textoFinalGravacao = QStringLiteral("Final de Gravação");
 const QString textoForaDoEstado = QStringLiteral("Valores para fora do Estado (UF)");
 const QString textoNaoEncontrado = QStringLiteral("Código não encontrado");
 
-int falhar(const QString& texto, int status = 1) {
-    std::fprintf(stderr, "tarifex calcular: %s\n", qPrintable(texto));
-    return status;
-}
-
 void avisar(const QString& texto) {
     std::fprintf(stderr, "tarifex calcular: %s\n", qPrintable(texto));
+}
+
+int falhar(const QString& texto, int status = 1) {
+    avisar(texto);
+    return status;
 }
 
 // The dialogs shown so far, for a failure message.
