@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <dlfcn.h>
 
@@ -45,6 +46,9 @@ void AbrirWorkbench(const QString& caption, void* dono, std::int32_t valorHost, 
         // 13. (hidden until the overview is opened)
         janela->posicionarCompras(7, 2);
         // 14. Not modal: CallProc returns at once.
+        // Maximized also where no window manager maximizes it.
+        if (QScreen* tela = owner ? owner->screen() : QGuiApplication::primaryScreen())
+            janela->setGeometry(tela->availableGeometry());
         janela->showMaximized();
     } catch (const std::exception& e) {
         const QString mensagem = dynamic_cast<const Erro*>(&e) ? static_cast<const Erro&>(e).mensagem()

@@ -1,0 +1,142 @@
+// The error log QORError.log: its exact bytes, and the handler that writes it and tells the user.
+#include "common/Bancada.h"
+#include "common/BancoTeste.h"
+#include "plugin/Inicio.h"
+#include "plugin/RegistroErros.h"
+#include "plugin/Workbench.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace tarifex;
+using namespace tarifex::teste;
+
+namespace {
+
+const QDateTime kMomento(QDate(2024, 3, 25), QTime(14, 5, 9));
+
+QByteArray ler(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One block as the log holds it, in Windows-1252 with CR LF.
+QByteArray bloco(const char* tipo, const QByteArray& descricao, const char* foco, const QByteArray& modulo) {
+    return QByteArray("DATA/HORA............: 25/03/2024 14:05:09\r\n") + "Tipo de Erro.........: " + tipo +
+           "\r\n" + "Descri\xE7\xE3o............: " + descricao + "\r\n" + "Objeto com foco......: " + foco +
+           "\r\n" +
+           "M\xF3"
+           "dulo...............: " +
+           modulo + "\r\n\r\n";
+}
+
+class RegistroErros : public testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        pasta = pastaTemporaria() + "/log-" + QString::number(++contador);
+        QDir().mkpath(pasta);
+        qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+        log = pasta + "/QORError.log";
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    static inline int contador = 0;
+    QString pasta, log;
+};
+
+TEST_F(RegistroErros, FirstBlockCreatesTheFileWithTheEqualsLineAndNoSeparator) {
+    RegistrarErro(QStringLiteral("Código inválido"), "EConvertError", "eNF", QStringLiteral("Cálculos"),
+                  kMomento);
+    EXPECT_EQ(ler(log), QByteArray(62, '=') + "\r\n\r\n" +
+                            bloco("EConvertError",
+                                  "C\xF3"
+                                  "digo inv\xE1lido",
+                                  "eNF", "C\xE1lculos"));
+}
+
+TEST_F(RegistroErros, LaterBlocksFollowAnEmptyLineTheHyphenLineAndAnotherEmptyLine) {
+    RegistrarErro("primeira", "EIBInterBaseError", "eNF", "Tarifex", kMomento);
+    RegistrarErro("segunda", "EIBInterBaseError", "eCodigo", "Tarifex", kMomento);
+    EXPECT_EQ(ler(log), QByteArray(62, '=') + "\r\n\r\n" +
+                            bloco("EIBInterBaseError", "primeira", "eNF", "Tarifex") + "\r\n" +
+                            QByteArray(62, '-') + "\r\n\r\n" +
+                            bloco("EIBInterBaseError", "segunda", "eCodigo", "Tarifex"));
+}
+
+TEST_F(RegistroErros, NoFocusedControlLeavesTheFocusLineEmptyAndMessagesKeepTheirLineBreaks) {
+    RegistrarErro("linha 1\r\nlinha 2", "Exception", "", "Tarifex", kMomento);
+    EXPECT_EQ(ler(log),
+              QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "linha 1\r\nlinha 2", "", "Tarifex"));
+}
+
+TEST_F(RegistroErros, TextIsWrittenInWindows1252) {
+    EXPECT_EQ(paraWindows1252(QStringLiteral("Ação — 10 €, “ok”")),
+              QByteArray("A\xE7\xE3o \x97 10 \x80, \x93ok\x94"));
+    EXPECT_EQ(paraWindows1252(QStringLiteral("日")), QByteArray("?"));
+}
+
+TEST_F(RegistroErros, HandlerLogsTheFailureWithItsClassTheFocusAndTheCaptionAndShowsTheDialog) {
+    Bancada b;
+    qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+    b.conectar();
+    b.w->Caption = QStringLiteral("Tarifex - Cálculos");
+    b.w->focar("ePedido");
+    b.dialogos.limpar();
+    b.w->tratarErro(ErroBanco(QStringLiteral("lock conflict on no wait transaction")));
+
+    ASSERT_EQ(b.dialogos.registros.size(), 1u);
+    EXPECT_EQ(b.dialogos.registros[0].tipo, "informar");
+    EXPECT_EQ(b.dialogos.registros[0].texto,
+              QStringLiteral("lock conflict on no wait transaction\r\rPara mais informações fale com o "
+                             "Administrador do Sistema"));
+    const QString texto = QString::fromLatin1(ler(log));
+    const QRegularExpression bloco(
+        QStringLiteral("^={62}\r\n\r\n"
+                       "DATA/HORA\\.{12}: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n"
+                       "Tipo de Erro\\.{9}: EIBInterBaseError\r\n"
+                       "Descrição\\.{12}: lock conflict on no wait transaction\r\n"
+                       "Objeto com foco\\.{6}: ePedido\r\n"
+                       "Módulo\\.{15}: Tarifex - Cálculos\r\n\r\n$"));
+    EXPECT_TRUE(bloco.match(texto).hasMatch()) << texto.toStdString();
+}
+
+TEST_F(RegistroErros, FailuresThatAreNoSystemErrorAreLoggedUnderTheirOwnTypeName) {
+    Bancada b;
+    qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+    b.w->despachar([] { throw std::out_of_range("no control named eXyz"); });
+    EXPECT_TRUE(ler(log).contains("Tipo de Erro.........: std::out_of_range\r\n"));
+    EXPECT_TRUE(ler(log).contains("Descri\xE7\xE3o............: no control named eXyz\r\n"));
+}
+
+TEST_F(RegistroErros, AHostFolderThatCannotBeWrittenStillShowsTheDialog) {
+    // A folder below a plain file can never be created, whatever the user's rights.
+    QFile arquivo(pasta + "/arquivo");
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    Bancada b;
+    qputenv("TARIFEX_HOST_DIR", (pasta + "/arquivo/host").toLocal8Bit());
+    b.w->tratarErro(Erro("falha"));
+    EXPECT_EQ(
+        b.dialogos.textos(),
+        QStringList{QStringLiteral("falha\r\rPara mais informações fale com o Administrador do Sistema")});
+    EXPECT_FALSE(QFile::exists(pasta + "/arquivo/host/QORError.log"));
+}
+
+TEST_F(RegistroErros, TheHostsPasswordNeverReachesTheLog) {
+    Bancada b;
+    qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+    const QString senha = QStringLiteral("S3nha-Muito-Secreta");
+    b.w->despachar(
+        [&] { IniciarWorkbench(*b.w, "Tarifex", pastaTemporaria() + "/nao-existe.fdb", "SYSDBA", senha); });
+    const QByteArray conteudo = ler(log);
+    EXPECT_FALSE(conteudo.isEmpty());
+    EXPECT_FALSE(conteudo.contains(senha.toLatin1()));
+    for (const auto& r : b.dialogos.registros)
+        EXPECT_FALSE(r.texto.contains(senha));
+}
+
+} // namespace
