@@ -91,10 +91,10 @@ public:
     // Column names of the last read, as the database returned them (empty when not open).
     QStringList colunas() const;
 
-    // Columns of the current row by name, without regard to case. A name that the read did not
-    // return throws ErroBanco; past the last row the last row stays readable. texto() writes
-    // numbers with the decimal comma, dates "dd/MM/yyyy", times "hh:mm:ss", timestamps
-    // "dd/MM/yyyy hh:mm:ss" (the date alone at midnight).
+    // Columns of the current row by name, without regard to case.
+    // A name that the read did not return throws ErroBanco; past the last row the last row
+    // stays readable. texto() writes numbers with the decimal comma, dates "dd/MM/yyyy", times
+    // "hh:mm:ss", timestamps "dd/MM/yyyy hh:mm:ss" (the date alone at midnight).
     bool nulo(const QString& coluna) const;
     long long inteiro(const QString& coluna) const;
     double real(const QString& coluna) const;
