@@ -1,15 +1,13 @@
 #include "plugin/Workbench.h"
-#include "saving/Codigos.h"
 #include "saving/FlagsProduto.h"
 
 namespace tarifex {
 
 namespace {
 
-// The family code of the caption, checked to be a whole number before it is bound (the driver
-// would turn any other text into 0 for the integer key).
-long long codigoFamilia(Workbench& w) {
-    return codigoDoTexto(w.ctl(QStringLiteral("lblCodigo")).texto());
+// The family code as the caption shows it; the database refuses a text that is no code.
+QString codigoFamilia(Workbench& w) {
+    return w.ctl(QStringLiteral("lblCodigo")).texto().trimmed();
 }
 
 // A flag of the dialog: its text as a whole number, 0 when empty or no number.

@@ -223,3 +223,8 @@ TEST_F(Flags, ExibirCalculadoMostraOuEscondeCalcularELiberaOsBotoes) {
     EXPECT_TRUE(w->ctl("btCalcular").visivel());
     EXPECT_EQ(w->focado(), QStringLiteral("eCodigo"));
 }
+
+TEST_F(Flags, FlagQueNaoENumeroERecusadaEmVezDeVirarZero) {
+    EXPECT_FALSE(w->despachar([this] { fl().GravarFlags("1000001", "abc", "", "", "", "", "", "-"); }));
+    EXPECT_EQ(promocoes(), 0);
+}
