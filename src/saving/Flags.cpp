@@ -52,6 +52,8 @@ void FlagsProduto::ePromoComissaoExit() {
 }
 
 void FlagsProduto::ePromoComissaoKeyPress(EventoTecla& evento) {
+    // The window's own Backspace may have moved the focus already.
+    if (w.focado() != QStringLiteral("ePromoComissao")) return;
     if (evento.tecla == Tecla::Enter)
         w.focarProximo();
     else if (evento.tecla == Tecla::Backspace)

@@ -161,6 +161,7 @@ void Promocoes::LabelCodigoClick(const QString& rotulo) {
 }
 
 void Promocoes::QuantidadeEnter(const QString& campo) {
+    if (w.focado() != campo) return;
     auto primeiroHabilitado = [this](const QStringList& nomes) {
         for (const QString& n : nomes)
             if (w.ctl(n).habilitado()) return n;

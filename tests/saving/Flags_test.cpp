@@ -95,6 +95,11 @@ TEST_F(Flags, EnterEBackspaceNaPromocaoDeComissao) {
     EventoTecla volta{Tecla::Backspace, {}, false};
     fl().ePromoComissaoKeyPress(volta);
     EXPECT_EQ(w->focado(), QStringLiteral("ePromoNumerica"));
+    // Pressed in the window, Backspace moves back once, not twice.
+    w->ordemTab = {"eQuantMaxima", "ePromoNumerica", "ePromoComissao"};
+    w->focar("ePromoComissao");
+    w->teclar(volta);
+    EXPECT_EQ(w->focado(), QStringLiteral("ePromoNumerica"));
 }
 
 TEST_F(Flags, DialogoGravaOsSeteValoresEFlagVaziaViraZero) {
