@@ -24,9 +24,9 @@ namespace {
 
 // Widths of the sheet's fields by what they hold.
 int larguraDoCampo(const Campo& c) {
-    if (c.casas() == 0) return 52;
-    if (c.casas() >= 3) return 92;
-    return c.moeda() ? 88 : 60;
+    if (c.casas() == 0) return 50;
+    if (c.casas() >= 3) return 84;
+    return c.moeda() ? 78 : 56;
 }
 
 QWidget* novoWidget(const Controle& c, QWidget* pai) {

@@ -41,6 +41,8 @@ class Montagem {
     QWidget* secaoPrecos();
     QWidget* secaoAcoes();
     QWidget* secaoPromocoes();
+    // The promotional tables' rows: code, values and quantities (and the boxes in the main panel).
+    void gradePromocional(QGridLayout* grade, const QString& prefixo);
     // ---- pieces (MontagemRodape.cpp) ----
     QWidget* rodape();
     QWidget* gradeVendas(const QString& prefixo, bool transferencias);

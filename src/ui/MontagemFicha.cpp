@@ -101,7 +101,13 @@ QWidget* Montagem::ficha() {
     precos->addWidget(secaoPrecos(), 1);
     precos->addWidget(secaoAcoes());
     h->addLayout(precos, 1);
-    h->addWidget(secaoPromocoes());
+    // What the buyer checks beside the prices: the last arrivals and the store of the footer.
+    auto* direita = new QVBoxLayout;
+    direita->setSpacing(8);
+    direita->addWidget(chegadas({}));
+    direita->addWidget(lojasDoRodape());
+    direita->addStretch(1);
+    h->addLayout(direita);
     adotar(grupo, QStringLiteral("Grupo"));
     return grupo;
 }
@@ -262,22 +268,25 @@ QWidget* Montagem::secaoPrecos() {
         }
     v->addLayout(chaves);
 
-    auto* numeros = new QHBoxLayout;
-    numeros->setSpacing(6);
+    auto* numeros = new QGridLayout;
+    numeros->setHorizontalSpacing(8);
+    numeros->setVerticalSpacing(4);
     const char* campos[][2] = {{"Prom. Numér.", "ePromoNumerica"},
                                {"Prom. Comiss.", "ePromoComissao"},
                                {"Qde. Máxima de Venda", "eQuantMaxima"},
                                {"Cálculo automático", "eAutomatico"}};
+    int i = 0;
     for (const auto& [legenda, nome] : campos) {
         QLabel* r = rotulo(QString::fromUtf8(legenda));
-        numeros->addWidget(r);
+        numeros->addWidget(r, i / 2, (i % 2) * 3);
         if (QWidget* c = controle(QString::fromLatin1(nome))) {
-            numeros->addWidget(c);
+            numeros->addWidget(c, i / 2, (i % 2) * 3 + 1);
             r->setBuddy(c);
         }
-        numeros->addSpacing(6);
+        ++i;
     }
-    numeros->addStretch(1);
+    numeros->setColumnMinimumWidth(2, 18);
+    numeros->setColumnStretch(5, 1);
     v->addLayout(numeros);
     return secao(QStringLiteral("Preços de venda"), v);
 }
@@ -310,8 +319,15 @@ QWidget* Montagem::secaoPromocoes() {
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(6);
     g->addWidget(rotulo(QStringLiteral("Tabela"), "cabecalho"), 0, 0);
+    gradePromocional(g, {});
+    return secao(QStringLiteral("Tabelas promocionais"), g);
+}
+
+void Montagem::gradePromocional(QGridLayout* g, const QString& prefixo) {
+    // Columns: the box (main panel only), the code, two values, four quantities.
+    auto nome = [&prefixo](const QString& base) { return prefixo.isEmpty() ? base : prefixo + '_' + base; };
     g->addWidget(rotulo(QStringLiteral("Código"), "cabecalho"), 0, 1);
-    g->addWidget(rotulo(QStringLiteral("Valor"), "cabecalho"), 0, 2, 1, 2, Qt::AlignRight);
+    g->addWidget(rotulo(QStringLiteral("Valores"), "cabecalho"), 0, 2, 1, 2);
     g->addWidget(rotulo(QStringLiteral("Quantidades"), "cabecalho"), 0, 4, 1, 4);
     struct Tabela {
         const char* caixa;
@@ -329,21 +345,28 @@ QWidget* Montagem::secaoPromocoes() {
     };
     int l = 1;
     for (const Tabela& t : tabelas) {
-        if (QWidget* c = controle(QString::fromLatin1(t.caixa), QString::fromLatin1(t.legenda)))
-            g->addWidget(c, l, 0);
-        if (QWidget* c = controle(QString::fromLatin1(t.codigo))) {
+        if (prefixo.isEmpty()) {
+            if (QWidget* c = controle(QString::fromLatin1(t.caixa), QString::fromLatin1(t.legenda)))
+                g->addWidget(c, l, 0);
+        }
+        if (QWidget* c = controle(nome(QString::fromLatin1(t.codigo)))) {
             c->setProperty("papel", "codigo");
             c->setCursor(Qt::PointingHandCursor);
             g->addWidget(c, l, 1);
         }
         for (int i = 0; i < t.valores.size(); ++i)
-            if (QWidget* c = controle(t.valores[i])) g->addWidget(c, l, t.valores.size() == 1 ? 3 : 2 + i);
+            if (QWidget* c = controle(nome(t.valores[i]))) {
+                c->setFixedWidth(78);
+                g->addWidget(c, l, 2 + i);
+            }
         for (int i = 0; i < t.quantidades.size(); ++i)
-            if (QWidget* c = controle(t.quantidades[i])) g->addWidget(c, l, 4 + i);
+            if (QWidget* c = controle(nome(t.quantidades[i]))) {
+                c->setFixedWidth(44);
+                g->addWidget(c, l, 4 + i);
+            }
         ++l;
     }
     g->setColumnMinimumWidth(1, 62);
-    return secao(QStringLiteral("Tabelas promocionais"), g);
 }
 
 } // namespace tarifex

@@ -29,8 +29,8 @@ QWidget* Montagem::rodape() {
     auto* vendas = new QVBoxLayout;
     vendas->addWidget(gradeVendas({}, true));
     h->addWidget(secao(QStringLiteral("Vendas da família"), vendas), 0);
-    h->addWidget(chegadas({}), 1);
-    h->addWidget(lojasDoRodape(), 0);
+    h->addWidget(secaoPromocoes(), 0);
+    h->addStretch(1);
     auto* faixa = new QWidget(janela_);
     faixa->setLayout(h);
     return faixa;
@@ -151,20 +151,7 @@ QWidget* Montagem::blocoDaLoja(const QString& prefixo) {
     auto* promo = new QGridLayout;
     promo->setHorizontalSpacing(6);
     promo->setVerticalSpacing(3);
-    const QStringList codigos = rotulosPromocao();
-    for (int i = 0; i < codigos.size(); ++i)
-        if (QWidget* wd = controle(noBloco(prefixo, codigos[i]))) {
-            wd->setProperty("papel", "codigo");
-            promo->addWidget(wd, i, 0);
-        }
-    int n = 0;
-    for (const QString& campo : camposPromocao())
-        if (QWidget* wd = controle(noBloco(prefixo, campo))) {
-            wd->setToolTip(campo);
-            wd->setFixedWidth(campo.startsWith(QLatin1String("eVlr")) ? 76 : 44);
-            promo->addWidget(wd, n % 5, 1 + n / 5);
-            ++n;
-        }
+    gradePromocional(promo, prefixo);
     h->addLayout(promo);
     h->addStretch(1);
     v->addLayout(h);

@@ -115,6 +115,13 @@ void TFormPrincipal::changeEvent(QEvent* evento) {
 }
 
 void TFormPrincipal::ativar() {
+    // The focus coming back from the dialog that reported a failed activation is no new activation:
+    // running it again would fail again and show the same dialog without end.
+    if (retornoDaFalha_.isValid()) {
+        const bool logoApos = retornoDaFalha_.elapsed() < 2000;
+        retornoDaFalha_.invalidate();
+        if (logoApos) return;
+    }
     // Never inside a running handler (a dialog it showed has just closed): the activation switches
     // the connection, which would close the queries the handler still reads.
     ativacaoPendente_ = true;
@@ -124,10 +131,10 @@ void TFormPrincipal::ativar() {
 void TFormPrincipal::executarAtivacao() {
     if (!ativacaoPendente_ || ativando_ || vinculador_->emDespacho()) return;
     ativando_ = true;
-    vinculador_->despachar([this] { w_->ProcessarAtivacao(); });
-    // The dialog of a failed activation gives the focus back: that return is no new activation.
+    const bool ok = vinculador_->despachar([this] { w_->ProcessarAtivacao(); });
     ativacaoPendente_ = false;
     ativando_ = false;
+    if (!ok) retornoDaFalha_.start();
 }
 
 void TFormPrincipal::aposDespacho() {

@@ -1,6 +1,7 @@
 #pragma once
 // The pricing workbench window: borderless, maximized, white, every control of the workbench
 // model as a widget of the same name, the status banner across the top and the overview panel.
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -53,6 +54,7 @@ class TFormPrincipal : public QWidget {
     QPoint posicaoCompras_{7, 2};
     bool ativacaoPendente_ = false;
     bool ativando_ = false;
+    QElapsedTimer retornoDaFalha_; // since the end of the last activation that failed
 };
 
 } // namespace tarifex

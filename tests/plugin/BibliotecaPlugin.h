@@ -1,28 +1,15 @@
 #pragma once
-// The built plug-in library loaded as a host loads it, and what a test host needs around it: a Qt
-// application and a closer for the modal dialogs the plug-in shows.
+// The built plug-in library loaded as a host loads it, and a host folder for it.
 #include "common/BancoTeste.h"
 #include "plugin/Exportacoes.h"
+#include "ui/QtTeste.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
-#include <QStringList>
-#include <QTimer>
 
 #include <dlfcn.h>
 
 namespace tarifex::teste {
-
-inline QApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "testes_plugin";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct BibliotecaPlugin {
     BibliotecaPlugin() {
@@ -50,24 +37,6 @@ struct BibliotecaPlugin {
     TCallProc CallProc = nullptr;
 };
 
-// Answers every modal dialog with OK and keeps its text, as a user reading it would.
-class FechaDialogos {
-  public:
-    FechaDialogos() {
-        QObject::connect(&relogio_, &QTimer::timeout, [this] {
-            if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                textos << caixa->text();
-                caixa->accept();
-            }
-        });
-        relogio_.start(20);
-    }
-    QStringList textos;
-
-  private:
-    QTimer relogio_;
-};
-
 // A host folder with dbconfig.ini naming a fresh store database for every store and a fresh support
 // database. The test program opens no workbench connection of its own, so the library's are the
 // only ones.
@@ -91,13 +60,5 @@ struct PastaHost {
     }
     QString loja, suporte, pasta;
 };
-
-// Lets the event loop run for a while (activation, painting).
-inline void processar(int ms = 200) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 } // namespace tarifex::teste

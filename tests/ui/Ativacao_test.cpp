@@ -1,0 +1,64 @@
+// The window's own workbench with real dialogs: each dialog that closes activates the workbench
+// again, which re-reads the permissions; a failing activation is reported once, not in a loop.
+#include "common/Bancada.h"
+#include "common/BancoTeste.h"
+#include "plugin/Inicio.h"
+#include "plugin/Workbench.h"
+#include "ui/QtTeste.h"
+#include "ui/TFormPrincipal.h"
+#include "ui/Vinculador.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace tarifex;
+using namespace tarifex::teste;
+
+namespace {
+
+class AtivacaoJanela : public testing::Test {
+  protected:
+    void SetUp() override { aplicacao(); }
+    void abrir() {
+        janela = std::make_unique<TFormPrincipal>(nullptr, &b.globais);
+        // SYSDBA: the embedded engine checks the rights of the user it connects as.
+        IniciarWorkbench(janela->workbench(), "Tarifex", b.loja, "SYSDBA", "");
+        janela->show();
+        janela->activateWindow();
+        processar();
+    }
+    void TearDown() override {
+        janela.reset();
+        processar(20);
+    }
+    Bancada b;
+    FechaDialogos dialogos;
+    std::unique_ptr<TFormPrincipal> janela;
+};
+
+TEST_F(AtivacaoJanela, ClosingADialogReadsThePermissionsAgain) {
+    abrir();
+    Controle& gravar = janela->workbench().ctl("btGravar");
+    EXPECT_FALSE(gravar.visivel());
+    b.noSuporte({"insert into Propriedade (ID, NOME, VALOR) values (1, 'PERMISSAO_CALCULO', 'SYSDBA')"});
+    janela->vinculador().despachar([&] { janela->workbench().interacao.informar("Aviso"); });
+    processar();
+    EXPECT_EQ(dialogos.textos.join(" | "), "Aviso");
+    EXPECT_TRUE(gravar.visivel());
+    EXPECT_TRUE(janela->widgetDe("btGravar")->isVisible());
+}
+
+TEST_F(AtivacaoJanela, AnActivationThatFailsShowsItsMessageOnceAndDoesNotRepeatItself) {
+    QFile ini(b.pastaHost + "/dbconfig.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[DB]\r\nSUPORTE=%1/nao-existe.fdb\r\n").arg(pastaTemporaria()).toLocal8Bit());
+    ini.close();
+    abrir();
+    processar(600);
+    ASSERT_EQ(dialogos.textos.size(), 1) << dialogos.textos.join(" | ").toStdString();
+    EXPECT_TRUE(dialogos.textos[0].contains("Para mais informações fale com o Administrador do Sistema"));
+    EXPECT_EQ(janela->workbench().AIBQOR.banco(), b.loja);
+}
+
+} // namespace

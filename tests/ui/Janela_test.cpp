@@ -1,0 +1,139 @@
+// The workbench window driven as a buyer drives it: keys and clicks on real widgets, the model
+// behind them on real databases.
+#include "common/Bancada.h"
+#include "plugin/Workbench.h"
+#include "product/Cenario.h"
+#include "ui/QtTeste.h"
+#include "ui/TFormPrincipal.h"
+#include "ui/Vinculador.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tarifex;
+using namespace tarifex::teste;
+
+namespace {
+
+class Janela : public testing::Test {
+  protected:
+    void SetUp() override {
+        aplicacao();
+        b.conectar();
+        b.naLoja({ProdutoTeste{}.sql()});
+        janela = std::make_unique<TFormPrincipal>(*b.w);
+        janela->resize(1400, 860);
+        janela->show();
+        processar();
+    }
+    template <typename T = QWidget> T* widget(const char* nome) {
+        T* w = janela->findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QString focado() const {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
+    Bancada b;
+    std::unique_ptr<TFormPrincipal> janela;
+};
+
+TEST_F(Janela, EveryControlOfTheWorkbenchHasOneWidgetOfItsName) {
+    for (const Controle* c : b.w->controles()) {
+        const auto achados = janela->findChildren<QWidget*>(c->nome());
+        EXPECT_EQ(achados.size(), 1) << c->nome().toStdString();
+    }
+}
+
+TEST_F(Janela, TypingACodeAndEnterLoadsTheProductAndMovesTheFocusToTheDate) {
+    ASSERT_EQ(focado(), "eCodigo");
+    auto* codigo = widget<QLineEdit>("eCodigo");
+    QTest::keyClicks(codigo, "10x00001");
+    EXPECT_EQ(codigo->text(), "1000001") << "only digits reach the code field";
+    QTest::keyClick(codigo, Qt::Key_Return);
+    processar(50);
+    EXPECT_EQ(focado(), "eData");
+    EXPECT_EQ(widget<QLabel>("lblProduto")->text(), "CORRENTE 116 ELOS KMC");
+    EXPECT_EQ(widget<QLineEdit>("vlAtual1")->text(), "100,00");
+    EXPECT_EQ(widget<QLineEdit>("VlCalculado1")->text(), b.w->ficha.VlCalculado1.texto());
+}
+
+TEST_F(Janela, ALockedFieldIsReadOnlyGreyAndLeftOutOfTheTabOrder) {
+    auto* valor = widget<QLineEdit>("vIPI_Entrada");
+    EXPECT_TRUE(valor->isReadOnly());
+    EXPECT_TRUE(valor->styleSheet().contains("#dddddd")) << valor->styleSheet().toStdString();
+    const QString antes = b.w->ficha.vIPI_Entrada.texto();
+    valor->setFocus();
+    QTest::keyClicks(valor, "5");
+    EXPECT_EQ(b.w->ficha.vIPI_Entrada.texto(), antes);
+
+    widget<QLineEdit>("eIPI_Entrada")->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(b.w->focado(), "eIPI_Entrada");
+    QTest::keyClick(widget("eIPI_Entrada"), Qt::Key_Tab);
+    EXPECT_EQ(b.w->focado(), "eSubstituicao");
+    EXPECT_EQ(focado(), "eSubstituicao");
+}
+
+TEST_F(Janela, APointTypedIntoTheSheetBecomesTheDecimalComma) {
+    auto* nf = widget<QLineEdit>("eNF");
+    nf->setFocus(Qt::MouseFocusReason);
+    nf->selectAll();
+    QTest::keyClicks(nf, "12.5");
+    EXPECT_EQ(nf->text(), "12,5");
+    EXPECT_EQ(b.w->ficha.eNF.texto(), "12,5");
+}
+
+TEST_F(Janela, TheStatusBannerShowsTheTextAcrossTheTop) {
+    auto* banner = widget<QLabel>("Panel1");
+    EXPECT_FALSE(banner->isVisible());
+    janela->vinculador().despachar(
+        [&] { b.w->MostrarStatus(QStringLiteral("Obtendo informações do produto")); });
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QStringLiteral("Obtendo informações do produto"));
+    EXPECT_EQ(banner->geometry().left(), 5);
+    EXPECT_GT(b.dialogos.pinturas, 0) << "the banner is painted at once";
+}
+
+TEST_F(Janela, ChoosingAStoreInTheSelectorSwitchesTheStoreAndFocusesTheCode) {
+    b.w->focar("eNF");
+    auto* lojas = widget<QComboBox>("eLojas");
+    const int tirso = lojas->findText("TIRSO");
+    lojas->setCurrentIndex(tirso);
+    emit lojas->activated(tirso);
+    EXPECT_EQ(b.globais.LojaAtual.Loja, "TIRSO");
+    EXPECT_EQ(focado(), "eCodigo");
+}
+
+TEST_F(Janela, ClickingAFooterStoreChecksOnlyThatStore) {
+    auto* tirso = widget<QRadioButton>("cTirso");
+    auto* alvora = widget<QRadioButton>("cAlvora");
+    // On the round button itself: a radio button takes clicks on its indicator and caption only.
+    const auto clicar = [](QRadioButton* r) {
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(7, r->height() / 2));
+    };
+    clicar(alvora);
+    clicar(tirso);
+    EXPECT_TRUE(b.w->ctl("cTirso").marcado());
+    EXPECT_FALSE(b.w->ctl("cAlvora").marcado());
+    EXPECT_TRUE(tirso->isChecked());
+    EXPECT_FALSE(alvora->isChecked());
+    clicar(tirso);
+    EXPECT_TRUE(tirso->isChecked()) << "clicking the checked store keeps it checked";
+}
+
+TEST_F(Janela, AFailureInAHandlerReachesTheErrorHandlerAndTheWindowGoesOn) {
+    b.dialogos.limpar();
+    EXPECT_FALSE(janela->vinculador().despachar([] { throw Erro("falha de teste"); }));
+    EXPECT_EQ(b.dialogos.textos(),
+              QStringList{QStringLiteral(
+                  "falha de teste\r\rPara mais informações fale com o Administrador do Sistema")});
+    EXPECT_TRUE(janela->isVisible());
+}
+
+} // namespace
