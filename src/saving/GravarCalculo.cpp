@@ -174,6 +174,7 @@ void Gravacao::GravarCalculo() {
                 f.VlCalculado3.setValor(f.vlrFora3.valor());
                 f.VlCalculado4.setValor(f.vlrFora4.valor());
                 w.focar(QStringLiteral("VlCalculado1"));
+                f.VlCalculado1.selecionarTudo();
                 return;
             }
         }

@@ -403,8 +403,11 @@ class ForaDoEstado : public GravarCalculo {
 TEST_F(ForaDoEstado, PrimeiraGravacaoDepoisDaDataDeEntradaCarregaOCod50ComOsPrecosDeFora) {
     prepararRosvaleg();
     w->precos().lembrados.icmsSaidaDigitado = 12;
+    const int selecoes = w->ficha.VlCalculado1.selecoes();
     gravar();
     EXPECT_TRUE(w->ForaUFFeito);
+    // The out-of-state cash price is selected, ready to be overtyped.
+    EXPECT_GT(w->ficha.VlCalculado1.selecoes(), selecoes);
     EXPECT_TRUE(banners.contains(QStringLiteral("Valores para fora do Estado (UF)")));
     EXPECT_EQ(w->ctl("eCodigo").texto(), "5000001");
     EXPECT_DOUBLE_EQ(w->ficha.vlAtual1.valor(), 90.21); // 5000001 loaded, with the prices just saved
