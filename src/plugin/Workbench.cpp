@@ -11,10 +11,17 @@
 
 namespace tarifex {
 
+namespace {
+// A sheet field shows what was typed in its own format once it loses the focus.
+void formatarAoSair(Controle& c) {
+    if (c.tipo() == TipoControle::Numero) static_cast<Campo&>(c).normalizar();
+}
+} // namespace
+
 const QStringList& listaLojas() {
-    static const QStringList lojas{"ALVORA",   "VELTRANE",   "TALUÇENA", "MIRANTEL", "ROSVALEG",
-                                   "TIRSO",    "DUNAVERO",   "KQ-ROSVALE", "KQ-LUMIO", "KQT-1",
-                                   "KQR-1",    "FERNAVIO",   "BASTEVO"};
+    static const QStringList lojas{"ALVORA", "VELTRANE", "TALUÇENA",   "MIRANTEL", "ROSVALEG",
+                                   "TIRSO",  "DUNAVERO", "KQ-ROSVALE", "KQ-LUMIO", "KQT-1",
+                                   "KQR-1",  "FERNAVIO", "BASTEVO"};
     return lojas;
 }
 
@@ -57,17 +64,19 @@ void Workbench::criarControles() {
         {T::Texto, {"eCodigo"}},
         {T::Combo, {"eLojas", "eAutomatico"}},
         {T::Data,
-         {"eData", "eDataEntrada", "eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago", "eDtDolarRecalculado"}},
+         {"eData", "eDataEntrada", "eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago",
+          "eDtDolarRecalculado"}},
         {T::Caixa,
-         {"chCalculado", "chPrecoPadrao", "ePrecoMinimo", "chFora", "eRodape", "cb50000", "cb60000", "cb70000",
-          "cb80000", "cb90000"}},
+         {"chCalculado", "chPrecoPadrao", "ePrecoMinimo", "chFora", "eRodape", "cb50000", "cb60000",
+          "cb70000", "cb80000", "cb90000"}},
         {T::Radio,
          {"cAlvora", "cZarvenia", "cTalucena", "cMirantel", "cRosvale", "cTirso", "cDunavero", "cKqRosvale",
           "cKqLumio", "cKQT1", "cKqr1", "cFernavio", "cBastevo", "cTotal"}},
         {T::Botao, {"btGravar", "btRepetir", "Button5", "Button7", "btCalcular", "btFlags"}},
     };
     for (const auto& [tipo, nomes] : grupos)
-        for (const QString& n : nomes) criar(n, tipo);
+        for (const QString& n : nomes)
+            criar(n, tipo);
     ctl("eLojas").setItens(listaLojas());
     ctl("eAutomatico").setItens({"SIM", "NAO"});
 }
@@ -94,7 +103,9 @@ Campo& Workbench::campo(const QString& nome) {
     return static_cast<Campo&>(c);
 }
 
-bool Workbench::existe(const QString& nome) const { return porNome_.count(nome) > 0; }
+bool Workbench::existe(const QString& nome) const {
+    return porNome_.count(nome) > 0;
+}
 
 long long Workbench::codigoDigitado() const {
     bool ok = false;
@@ -107,6 +118,7 @@ void Workbench::focar(const QString& nome) {
     Controle& novo = ctl(nome); // unknown names fail before anything runs
     if (!focado_.isEmpty()) {
         Controle& antigo = ctl(focado_);
+        formatarAoSair(antigo);
         if (antigo.aoSair) antigo.aoSair();
         // A leave handler may have moved the focus elsewhere itself.
     }
@@ -118,6 +130,7 @@ void Workbench::desfocar() {
     if (focado_.isEmpty()) return;
     Controle& antigo = ctl(focado_);
     focado_.clear();
+    formatarAoSair(antigo);
     if (antigo.aoSair) antigo.aoSair();
 }
 
@@ -184,8 +197,10 @@ void Workbench::clicar(const QString& nome) {
         return;
     }
     if (c.tipo() == TipoControle::Radio) {
-        if (!c.marcado()) c.setMarcado(true);
-        else if (c.aoClicar) c.aoClicar();
+        if (!c.marcado())
+            c.setMarcado(true);
+        else if (c.aoClicar)
+            c.aoClicar();
         return;
     }
     if (c.aoClicar) c.aoClicar();
@@ -203,7 +218,11 @@ bool Workbench::despachar(const std::function<void()>& acao) {
     return false;
 }
 
-void Workbench::LimparPaineis() { paineis().LimparPaineis(); }
-void Workbench::Recalcular() { precos().Recalcular(); }
+void Workbench::LimparPaineis() {
+    paineis().LimparPaineis();
+}
+void Workbench::Recalcular() {
+    precos().Recalcular();
+}
 
 } // namespace tarifex

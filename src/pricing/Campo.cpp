@@ -11,11 +11,22 @@ double Campo::valor() const {
     return v;
 }
 
-void Campo::setValor(double v) { setTexto(formatar(v)); }
+void Campo::setValor(double v) {
+    setTexto(formatar(v));
+}
 
-long long Campo::inteiro() const { return parteInteira(valor()); }
+long long Campo::inteiro() const {
+    return parteInteira(valor());
+}
 
-QString Campo::formatar(double v) const { return formatarNumero(v, casas_, moeda_); }
+QString Campo::formatar(double v) const {
+    return formatarNumero(v, casas_, moeda_);
+}
+
+void Campo::normalizar() {
+    double v = 0.0;
+    if (lerNumero(texto(), v)) setTexto(formatar(v));
+}
 
 void TravarCampo(Controle& c) {
     c.setSomenteLeitura(true);

@@ -6,8 +6,9 @@
 namespace tarifex {
 
 class Campo : public Controle {
-public:
-    Campo(QString nome, int casas, bool moeda) : Controle(std::move(nome), TipoControle::Numero), casas_(casas), moeda_(moeda) {
+  public:
+    Campo(QString nome, int casas, bool moeda)
+        : Controle(std::move(nome), TipoControle::Numero), casas_(casas), moeda_(moeda) {
         setTexto(formatar(0.0));
     }
     int casas() const { return casas_; }
@@ -20,8 +21,11 @@ public:
     // Integer value of the text ("as a whole number": the digits before the decimal comma).
     long long inteiro() const;
     QString formatar(double v) const;
+    // Shows a typed number in the field's format, as the field does when it loses the focus; a
+    // text that is no number stays as typed.
+    void normalizar();
 
-private:
+  private:
     int casas_;
     bool moeda_;
 };

@@ -1,0 +1,44 @@
+#include "plugin/Workbench.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarifex;
+
+namespace {
+struct Foco : ::testing::Test {
+    InteracaoRegistrada dialogos;
+    Globais globais;
+    Workbench w{dialogos, &globais};
+};
+} // namespace
+
+TEST_F(Foco, MovingTheFocusLeavesTheOldControlBeforeEnteringTheNew) {
+    QStringList ordem;
+    w.ctl("eNF").aoSair = [&] { ordem << "sai eNF"; };
+    w.ctl("ePedido").aoEntrar = [&] { ordem << "entra ePedido"; };
+    w.focar("eNF");
+    w.focar("ePedido");
+    w.focar("ePedido"); // already there: nothing runs
+    EXPECT_EQ(ordem, (QStringList{"sai eNF", "entra ePedido"}));
+}
+
+TEST_F(Foco, ATypedNumberIsShownInTheFieldsFormatOnceTheFieldIsLeft) {
+    QString visto;
+    w.ctl("eFrete").aoSair = [&] { visto = w.ctl("eFrete").texto(); };
+    w.focar("eFrete");
+    w.digitar("3");
+    EXPECT_EQ(w.ctl("eFrete").texto(), "3");
+    w.desfocar();
+    EXPECT_EQ(visto, "3,00"); // the leave handler already sees the formatted text
+    w.focar("eNF");
+    w.digitar("1234,5");
+    w.focar("ePedido");
+    EXPECT_EQ(w.ctl("eNF").texto(), "1.234,50");
+}
+
+TEST_F(Foco, TextThatIsNoNumberStaysAsTyped) {
+    w.focar("eFrete");
+    w.ficha.eFrete.setTexto("abc");
+    w.desfocar();
+    EXPECT_EQ(w.ctl("eFrete").texto(), "abc");
+}
