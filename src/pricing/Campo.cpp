@@ -8,7 +8,8 @@ namespace tarifex {
 double Campo::valor() const {
     double v = 0.0;
     if (!lerNumero(texto(), v)) throw ErroConversao("'" + texto() + "' is not a valid floating point value");
-    return v;
+    // Text typed with more decimals than the field holds reads as the field will show it.
+    return arredondar(v, casas_);
 }
 
 void Campo::setValor(double v) {

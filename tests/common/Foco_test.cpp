@@ -42,3 +42,11 @@ TEST_F(Foco, TextThatIsNoNumberStaysAsTyped) {
     w.desfocar();
     EXPECT_EQ(w.ctl("eFrete").texto(), "abc");
 }
+
+TEST_F(Foco, AFieldReadsTheRoundedValueAlsoWhileTheTypedTextHasMoreDecimals) {
+    w.focar("ePIS_Entrada");
+    w.digitar("1,655");
+    EXPECT_DOUBLE_EQ(w.ficha.ePIS_Entrada.valor(), 1.66);
+    w.desfocar();
+    EXPECT_EQ(w.ctl("ePIS_Entrada").texto(), "1,66");
+}
