@@ -76,6 +76,8 @@ QString formatarMascara(double valor, const QString& mascara) {
     int ponto = mascara.indexOf('.');
     int casas = ponto < 0 ? 0 : mascara.size() - ponto - 1;
     bool milhar = mascara.contains(',');
+    // Without a required digit ("#,###") a zero shows nothing.
+    if (!mascara.contains('0') && arredondar(valor, casas) == 0.0) return {};
     return formatarNumero(valor, casas, milhar);
 }
 

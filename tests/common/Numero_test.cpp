@@ -26,6 +26,8 @@ TEST(Numero, FormataComVirgulaEPontoDeMilhar) {
     EXPECT_EQ(formatarNumero(1234567.891, 3, false), "1234567,891");
     EXPECT_EQ(formatarMascara(1234.56, "#,###,##0.0"), "1.234,6");
     EXPECT_EQ(formatarMascara(1234567, "#,###,###,###"), "1.234.567");
+    EXPECT_EQ(formatarMascara(0, "#,###,###,###"), "");
+    EXPECT_EQ(formatarMascara(0, "#,###,##0"), "0");
 }
 
 TEST(Numero, LeTextoDaTela) {
