@@ -46,11 +46,17 @@ testar() {
 case "${1:-}" in
   build) instalar; construir build ;;
   test) instalar; construir build; testar build ;;
-  asan) instalar; construir build-asan -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF; testar build-asan ;;
+  asan)
+    instalar; construir build-asan -DCMAKE_BUILD_TYPE=Debug -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF
+    # The Qt and Firebird client libraries keep caches until exit; leaks of our own show under valgrind.
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    testar build-asan ;;
   demo)
     instalar; construir build
     ./build/bin/tarifex demo --pasta "$RAIZ/demo"
     export TARIFEX_HOST_DIR="$RAIZ/demo"
+    # The demo databases are embedded files: the demo user needs no password.
+    export TARIFEX_USUARIO="${TARIFEX_USUARIO:-DEMO}" TARIFEX_SENHA="${TARIFEX_SENHA-}"
     exec ./build/bin/tarifex-host --abrir
     ;;
   *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
