@@ -34,6 +34,7 @@ Workbench::Workbench(Interacao& i, Globais* globais)
     }
     criarControles();
     ctl("Panel1").setVisivel(false); // the status banner is hidden until a text is shown
+    ctl("eDolar").setVisivel(false); // the dollar quotations appear for imported products only
     ctl("eLojas").aoClicar = [this] { eLojasClick(); };
     // The parts wire their event handlers in their constructors.
     precos_ = std::make_unique<MotorPrecos>(*this);

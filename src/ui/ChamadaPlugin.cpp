@@ -50,6 +50,7 @@ void AbrirWorkbench(const QString& caption, void* dono, std::int32_t valorHost, 
         if (QScreen* tela = owner ? owner->screen() : QGuiApplication::primaryScreen())
             janela->setGeometry(tela->availableGeometry());
         janela->showMaximized();
+        janela->activateWindow();
     } catch (const std::exception& e) {
         const QString mensagem = dynamic_cast<const Erro*>(&e) ? static_cast<const Erro&>(e).mensagem()
                                                                : QString::fromUtf8(e.what());
