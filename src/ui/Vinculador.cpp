@@ -84,6 +84,8 @@ void Vinculador::vincular(QWidget* widget, Controle& controle, const QString& le
         if (it != ligacoes_.end()) aplicar(it->second);
     };
     ligarSinais(l);
+    if (controle.tipo() == TipoControle::Rotulo && controle.aoClicar)
+        widget->setCursor(Qt::PointingHandCursor);
     aplicar(l);
 }
 
@@ -226,8 +228,10 @@ bool Vinculador::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(evento);
+        // A caption or a panel is clicked on its own surface, not through a control inside it.
+        const QPoint ponto = m->position().toPoint();
         const bool clicavel = (c->tipo() == TipoControle::Rotulo || c->tipo() == TipoControle::Painel) &&
-                              c->aoClicar && l.widget->rect().contains(m->position().toPoint());
+                              c->aoClicar && l.widget->rect().contains(ponto) && !l.widget->childAt(ponto);
         if (reenviando_ || m->button() != Qt::LeftButton || (!c->aoSoltarMouse && !clicavel)) return false;
         // The widget handles the release first (a radio button is checked, its click runs), then
         // the release handler runs, as the window system orders them.

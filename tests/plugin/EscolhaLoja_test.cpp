@@ -1,9 +1,13 @@
 // Choosing a store in eLojas points the main connection at that store's database.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
+#include "common/Caminhos.h"
+#include "db/RegistroLojas.h"
 #include "plugin/Workbench.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -54,8 +58,11 @@ TEST_F(EscolhaLoja, ChoosingTheCurrentStoreAgainLeavesTheConnectionAlone) {
     EXPECT_EQ(b.w->focado(), "eCodigo");
 }
 
-TEST_F(EscolhaLoja, WithoutARegistryTheSwitchFailsAndTheStoreIsNotTakenSoTheSameChoiceRetries) {
-    b.globais.RegistroLojas.clear(); // dbconfig.ini never read
+TEST_F(EscolhaLoja, WithoutDbconfigIniTheSwitchFailsAndTheStoreIsNotTakenSoTheSameChoiceRetries) {
+    ASSERT_TRUE(QFile::remove(b.pastaHost + "/dbconfig.ini"));
+    b.globais.RegistroLojas.clear(); // as at the first activation
+    LerRegistroLojas(pastaHost() + "dbconfig.ini", b.globais.RegistroLojas);
+    ASSERT_TRUE(b.globais.RegistroLojas.empty()) << "a missing file leaves the registry as it was";
     b.dialogos.limpar();
     EXPECT_FALSE(escolher(*b.w, "TIRSO"));
     ASSERT_EQ(b.dialogos.textos().size(), 1) << "the failure goes to the error handler";
