@@ -39,7 +39,11 @@ struct Conexao::Impl {
 };
 
 Conexao::Conexao() : impl_(std::make_unique<Impl>()) {
-    impl_->nome = QStringLiteral("tarifex-conexao-%1").arg(proximaConexao++);
+    // The address keeps names apart when two copies of this code share one process (the plug-in
+    // loaded by a program that links the model too).
+    impl_->nome = QStringLiteral("tarifex-conexao-%1-%2")
+                      .arg(reinterpret_cast<quintptr>(&proximaConexao), 0, 16)
+                      .arg(proximaConexao++);
     impl_->db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), impl_->nome);
     // Texts travel as UTF-8; the server transliterates them to the WIN1252 columns.
     impl_->db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
