@@ -136,9 +136,18 @@ void Workbench::desfocar() {
 }
 
 namespace {
+// Controls inside a group box that is hidden as a whole (the dollar quotations): hidden with it.
+QString grupoDe(const QString& nome) {
+    static const QStringList dolar{"eDolarNegociado",   "eDtDolarNegociado",  "eDolarCalculado",
+                                   "eDtDolarCalculado", "eDolarPago",         "eDtDolarPago",
+                                   "eDolarRecalculado", "eDtDolarRecalculado"};
+    return dolar.contains(nome) ? QStringLiteral("eDolar") : QString();
+}
+
 bool podeFocar(Workbench& w, const QString& nome) {
     Controle& c = w.ctl(nome);
-    return c.habilitado() && c.visivel() && c.tabStop();
+    const QString grupo = grupoDe(nome);
+    return c.habilitado() && c.visivel() && c.tabStop() && (grupo.isEmpty() || w.ctl(grupo).visivel());
 }
 } // namespace
 

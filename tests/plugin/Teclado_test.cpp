@@ -108,3 +108,21 @@ TEST(Teclado, BackspaceMovesTheFocusToThePreviousControlOfTheTabOrder) {
 }
 
 } // namespace
+
+TEST(Teclado, TabAndBackspacePassOverTheDollarQuotationsWhileTheirGroupIsHidden) {
+    Bancada b;
+    b.conectar();
+    Workbench& w = *b.w;
+    ASSERT_FALSE(w.ctl("eDolar").visivel()) << "no imported product loaded";
+    w.ctl("btGravar").setVisivel(true);
+    w.ctl("btGravar").setHabilitado(true);
+    w.focar("eRodape");
+    w.focarProximo();
+    EXPECT_EQ(w.focado(), "btGravar");
+    w.teclar(tecla(Tecla::Backspace));
+    EXPECT_EQ(w.focado(), "eRodape");
+
+    w.ctl("eDolar").setVisivel(true);
+    w.focarProximo();
+    EXPECT_EQ(w.focado(), "eDolarNegociado");
+}
