@@ -73,6 +73,7 @@ void Vinculador::vincular(QWidget* widget, Controle& controle, const QString& le
     l.widget = widget;
     l.controle = &controle;
     l.legenda = legenda;
+    l.selecoes = controle.selecoes();
     widget->setObjectName(controle.nome());
     porWidget_[widget] = controle.nome();
     widget->installEventFilter(this);
@@ -111,6 +112,9 @@ void Vinculador::sincronizarFoco() {
     sincronizandoFoco_ = true;
     alvo->setFocus(Qt::OtherFocusReason);
     sincronizandoFoco_ = false;
+    // An edit entered from the keyboard or by the program has its text selected, so what the buyer
+    // types replaces it (a click of the mouse places the cursor and never comes here).
+    if (auto* edicao = qobject_cast<QLineEdit*>(alvo)) edicao->selectAll();
 }
 
 // ---- user -> model ---------------------------------------------------------------------------
@@ -259,6 +263,11 @@ void Vinculador::aplicar(Ligacao& l) {
     if (auto* edicao = qobject_cast<QLineEdit*>(wd)) {
         if (edicao->text() != c.texto()) edicao->setText(c.texto());
         if (edicao->isReadOnly() != c.somenteLeitura()) edicao->setReadOnly(c.somenteLeitura());
+        // The model selected the whole text (Escape in the code field): the next key types over it.
+        if (l.selecoes != c.selecoes()) {
+            l.selecoes = c.selecoes();
+            edicao->selectAll();
+        }
     } else if (auto* rotulo = qobject_cast<QLabel*>(wd)) {
         if (rotulo->text() != legenda) rotulo->setText(legenda);
     } else if (auto* grupo = qobject_cast<QGroupBox*>(wd)) {

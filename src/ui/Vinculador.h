@@ -52,7 +52,8 @@ class Vinculador : public QObject {
         QPointer<QWidget> widget;
         Controle* controle = nullptr;
         QString legenda;
-        QString estilo; // style sheet last applied
+        QString estilo;   // style sheet last applied
+        int selecoes = 0; // the control's select-all requests already shown
     };
     void ligarSinais(Ligacao& l);
     void aplicar(Ligacao& l);

@@ -136,4 +136,23 @@ TEST_F(Janela, AFailureInAHandlerReachesTheErrorHandlerAndTheWindowGoesOn) {
     EXPECT_TRUE(janela->isVisible());
 }
 
+TEST_F(Janela, EscapeInTheCodeFieldSelectsTheCodeSoTheNextOneReplacesIt) {
+    auto* codigo = widget<QLineEdit>("eCodigo");
+    ASSERT_EQ(focado(), "eCodigo");
+    QTest::keyClicks(codigo, "1000001");
+    QTest::keyClick(codigo, Qt::Key_Escape);
+    EXPECT_EQ(codigo->selectedText(), "1000001");
+    QTest::keyClicks(codigo, "2");
+    EXPECT_EQ(b.w->ctl("eCodigo").texto(), "2");
+}
+
+TEST_F(Janela, AFieldReachedWithTabHasItsTextSelectedSoTypingReplacesIt) {
+    b.w->ficha.eSubstituicao.setTexto("5,00");
+    widget<QLineEdit>("eIPI_Entrada")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(widget("eIPI_Entrada"), Qt::Key_Tab);
+    ASSERT_EQ(focado(), "eSubstituicao");
+    QTest::keyClicks(widget("eSubstituicao"), "7");
+    EXPECT_EQ(b.w->ficha.eSubstituicao.texto(), "7");
+}
+
 } // namespace
