@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,44 @@ TEST_F(Janela, ChoosingAStoreInTheSelectorSwitchesTheStoreAndFocusesTheCode) {
     emit lojas->activated(tirso);
     EXPECT_EQ(b.globais.LojaAtual.Loja, "TIRSO");
     EXPECT_EQ(focado(), "eCodigo");
+}
+
+TEST_F(Janela, AStoreChosenWithTheKeyboardRunsTheSelectorsClickOnce) {
+    Controle& lojas = b.w->ctl("eLojas");
+    int cliques = 0;
+    lojas.aoClicar = [&, clique = lojas.aoClicar] {
+        ++cliques;
+        clique();
+    };
+    auto* combo = widget<QComboBox>("eLojas");
+    combo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(b.globais.LojaAtual.Loja, "VELTRANE");
+    EXPECT_EQ(focado(), "eCodigo");
+}
+
+TEST_F(Janela, ABoxClickedOrToggledWithSpaceRunsItsClickOnceAndTheModelFollows) {
+    Controle& caixa = b.w->ctl("ePrecoMinimo");
+    int cliques = 0;
+    caixa.aoClicar = [&, clique = caixa.aoClicar] {
+        ++cliques;
+        if (clique) clique();
+    };
+    auto* widgetCaixa = widget<QAbstractButton>("ePrecoMinimo");
+    const bool antes = caixa.marcado();
+    QTest::mouseClick(widgetCaixa, Qt::LeftButton, {}, QPoint(7, widgetCaixa->height() / 2));
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(caixa.marcado(), !antes);
+    EXPECT_EQ(widgetCaixa->isChecked(), !antes);
+    widgetCaixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(widgetCaixa, Qt::Key_Space);
+    EXPECT_EQ(cliques, 2);
+    EXPECT_EQ(caixa.marcado(), antes);
+    EXPECT_EQ(widgetCaixa->isChecked(), antes);
+    caixa.setMarcado(!antes); // by the program: the widget follows, no click of the user
+    EXPECT_EQ(widgetCaixa->isChecked(), !antes);
+    EXPECT_EQ(cliques, 3) << "a programmatic change runs the click handler once, in the model";
 }
 
 TEST_F(Janela, ClickingAFooterStoreChecksOnlyThatStore) {
