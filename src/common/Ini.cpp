@@ -19,15 +19,25 @@ bool ehChave(const QString& linha, const QString& chave, QString* valor) {
     int igual = linha.indexOf('=');
     if (igual < 0) return false;
     if (linha.left(igual).trimmed().compare(chave, Qt::CaseInsensitive) != 0) return false;
-    if (valor) *valor = linha.mid(igual + 1).trimmed();
+    if (valor) {
+        QString v = linha.mid(igual + 1).trimmed();
+        // Windows drops one pair of quotes around a value.
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.mid(1, v.size() - 2);
+        *valor = v;
+    }
     return true;
 }
 
 } // namespace
 
-ArquivoIni::ArquivoIni(QString caminho) : caminho_(std::move(caminho)) { carregar(); }
+ArquivoIni::ArquivoIni(QString caminho) : caminho_(std::move(caminho)) {
+    carregar();
+}
 
-bool ArquivoIni::existe() const { return QFile::exists(caminho_); }
+bool ArquivoIni::existe() const {
+    return QFile::exists(caminho_);
+}
 
 void ArquivoIni::carregar() {
     linhas_.clear();
@@ -35,7 +45,8 @@ void ArquivoIni::carregar() {
     if (!f.open(QIODevice::ReadOnly)) return;
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Latin1); // the files are Windows-1252
-    while (!in.atEnd()) linhas_ << in.readLine();
+    while (!in.atEnd())
+        linhas_ << in.readLine();
 }
 
 QString ArquivoIni::ler(const QString& secao, const QString& chave, const QString& padrao) const {
@@ -83,7 +94,8 @@ bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
         }
         if (!trocada) {
             int pos = fimSecao;
-            while (pos > inicioSecao + 1 && linhas_[pos - 1].trimmed().isEmpty()) --pos;
+            while (pos > inicioSecao + 1 && linhas_[pos - 1].trimmed().isEmpty())
+                --pos;
             linhas_.insert(pos, nova);
         }
     }
@@ -91,7 +103,8 @@ bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Latin1);
-    for (const QString& l : linhas_) out << l << "\r\n";
+    for (const QString& l : linhas_)
+        out << l << "\r\n";
     return true;
 }
 
