@@ -1,4 +1,5 @@
 #include "plugin/Workbench.h"
+#include "saving/ColunasDadas.h"
 #include "saving/FlagsProduto.h"
 
 namespace tarifex {
@@ -15,10 +16,6 @@ int flagDoTexto(const QString& texto) {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
     return ok ? v : 0;
-}
-
-bool codigoDeProduto(long long codigo) {
-    return codigo >= 1000000 && codigo <= 9999999;
 }
 
 } // namespace
@@ -115,33 +112,8 @@ void FlagsProduto::AplicarTravaPromocao() {
 
 void FlagsProduto::GravarFlags(const QString& codigo, const QString& f1, const QString& f2, const QString& f3,
                                const QString& f4, const QString& f5, const QString& f6, const QString& abc) {
-    // 1.
-    const long long produto = codigo.trimmed().toLongLong();
-    const QString flags[6] = {f1, f2, f3, f4, f5, f6};
-    bool algum = abc != QStringLiteral("-");
-    for (const QString& f : flags)
-        algum = algum || !f.isEmpty();
-    if (!codigoDeProduto(produto) || !algum) return;
-    // 2. Only the columns given; the others keep their stored values.
-    QString colunas = QStringLiteral("Update or Insert into n_promocao (produto ");
-    QString valores = QStringLiteral(") Values (:produto");
-    Parametros parametros{{"produto", produto}};
-    for (int i = 0; i < 6; ++i) {
-        if (flags[i].isEmpty()) continue;
-        const QString nome = QStringLiteral("flag") + QString::number(i + 1);
-        colunas += QStringLiteral(", ") + nome;
-        valores += QStringLiteral(", :") + nome;
-        parametros.emplace_back(nome, flags[i]);
-    }
-    if (abc != QStringLiteral("-")) {
-        colunas += QStringLiteral(", flag_abc");
-        valores += QStringLiteral(", :flag_abc");
-        parametros.emplace_back(QStringLiteral("flag_abc"), abc);
-    }
-    // 3.
-    w.Qry_Geral.ExecutarComando(colunas + QLatin1Char('\n') + valores + QLatin1Char('\n') +
-                                    QStringLiteral(") Matching (Produto) "),
-                                parametros);
+    GravarColunasDadas(w.Qry_Geral, QStringLiteral("n_promocao"), codigo, {f1, f2, f3, f4, f5, f6},
+                       QStringLiteral("flag_abc"), abc);
 }
 
 void FlagsProduto::chCalculadoClick() {
