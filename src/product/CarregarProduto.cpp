@@ -4,6 +4,7 @@
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
 #include "product/ConsultaProduto.h"
+#include "product/TiposProduto.h"
 #include "saving/FlagsProduto.h"
 
 // The product query and its transfer into the product record, the sheet and the store context.
@@ -148,15 +149,7 @@ void CargaProduto::DefinirContextoLoja() {
         w.produto.BikeUsada = true;
         w.ctl("eBikeUsada").setTexto("- BICICLETA USADA -");
     }
-    const QString produto = w.ctl("lblProduto").texto();
-    const QString& nome = w.produto.Nome;
-    l.Lubrificante = produto.contains("GRAXA") || produto.contains("OLEO");
-    l.BicicletaEletrica = produto.contains("BICICLETA") && produto.contains("ELETRICA");
-    l.Bicicleta = produto.contains("BICICLETA") || produto.contains("KIT MONT");
-    l.Tinta = produto.contains("TINTA");
-    l.Pneu = nome.left(4) == "PNEU";
-    l.Camara = nome.left(6) == "CAMARA";
-    l.PneuOuCamara = l.Pneu || l.Camara;
+    DefinirTiposProduto(l, w.ctl("lblProduto").texto(), w.produto.Nome);
 }
 
 } // namespace tarifex

@@ -5,6 +5,7 @@
 #include "plugin/Globais.h"
 #include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "product/TiposProduto.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,7 @@ struct FichaAvulsa {
         TLojaAtual& l = g.LojaAtual;
         l.Filo = filo;
         l.Origem = origem;
-        l.Lubrificante = legenda.contains("GRAXA") || legenda.contains("OLEO");
-        l.BicicletaEletrica = legenda.contains("BICICLETA") && legenda.contains("ELETRICA");
-        l.Bicicleta = legenda.contains("BICICLETA") || legenda.contains("KIT MONT");
-        l.Tinta = legenda.contains("TINTA");
-        l.Pneu = nome.left(4) == "PNEU";
-        l.Camara = nome.left(6) == "CAMARA";
-        l.PneuOuCamara = l.Pneu || l.Camara;
+        DefinirTiposProduto(l, legenda, nome);
     }
 
     void valores(std::initializer_list<std::pair<const char*, double>> lista) {
