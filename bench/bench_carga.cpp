@@ -4,7 +4,7 @@
 // a third of them with promotional codes, a year of sales, arrivals and calculation records.
 // Embedded files, and the local server when TARIFEX_SERVIDOR_TESTE=localhost
 // (scripts/servidor-firebird.sh start).
-#include "common/BancoTeste.h"
+#include "AcessoBanco.h"
 #include "common/Interacao.h"
 #include "plugin/Globais.h"
 #include "plugin/Workbench.h"
@@ -84,20 +84,15 @@ struct Cadeia {
     std::unique_ptr<Workbench> w;
 
     bool preparar(benchmark::State& estado, bool servidor) {
-        if (servidor && !teste::servidorDisponivel()) {
-            estado.SkipWithError(
-                "no local Firebird server (TARIFEX_SERVIDOR_TESTE=localhost, servidor-firebird.sh start)");
-            return false;
-        }
-        const QString banco = servidor ? teste::novaLojaNoServidor(QStringLiteral("cadeia"))
-                                       : teste::novaLoja(QStringLiteral("cadeia"));
+        if (!teste::acessoDisponivel(estado, servidor)) return false;
+        const QString banco = teste::novaLojaDoAcesso(servidor, QStringLiteral("cadeia"));
         teste::executar(banco, dadosDaCadeia);
         for (const char* chave :
              {"SUPORTE", "ALVORA", "VELTRANE", "TALUCENA", "MIRANTEL", "ROSVALE", "TIRSO", "DUNAVERO",
               "KQ-ROSVALE", "KQ-LUMIO", "KQT-1", "KQR-1", "FERNAVIO", "BASTEVO"})
             globais.RegistroLojas[QString::fromLatin1(chave)] = banco;
         w = std::make_unique<Workbench>(dialogos, &globais);
-        w->AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), servidor ? teste::senhaServidor() : QString());
+        w->AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), teste::senhaDoAcesso(servidor));
         w->AIBQOR.TrocarBanco(banco);
         globais.BancoAtual = banco;
         w->ctl("eLojas").setIndice(0);
@@ -148,25 +143,14 @@ void RodapeGeral(benchmark::State& estado, bool servidor) {
         estado.SkipWithError("the overview is empty");
 }
 
+// Each subject: milliseconds of wall time, five repetitions, only their aggregates.
+void medicao(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(CargaInterativa, embutido, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(CargaInterativa, servidor, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(RodapeGeral, embutido, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(RodapeGeral, servidor, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(CargaInterativa, embutido, false)->Apply(medicao);
+BENCHMARK_CAPTURE(CargaInterativa, servidor, true)->Apply(medicao);
+BENCHMARK_CAPTURE(RodapeGeral, embutido, false)->Apply(medicao);
+BENCHMARK_CAPTURE(RodapeGeral, servidor, true)->Apply(medicao);
