@@ -33,10 +33,10 @@ const QString codigosDaFamilia = QStringLiteral("(1000001, 5000001, 6000001, 700
 const QStringList camposDePreco{"VlCalculado1", "VlCalculado2", "VlCalculado3",
                                 "VlCalculado4", "VlBalcao5",    "VlBalcao6"};
 
-// Purchase data and a cash price as the buyer types them; the NF and order values appear in no
-// calculation of the demo chain, so a stored record with them was written by this save.
+// Purchase data and a cash price as the buyer types them; the NF and order values are in no stored
+// calculation of the family, so a record that holds them was written by this save.
 const std::vector<EntradaJanela> compra{
-    {"eNF", "123,45"}, {"ePedido", "118,2"}, {"eIPI_Entrada", "7,5"}, {"VlCalculado1", "200"}};
+    {"eNF", "98,5"}, {"ePedido", "96,4"}, {"eIPI_Entrada", "7,5"}, {"VlCalculado1", "200"}};
 
 // Where the buyer clicks to leave the last input: a field with no enter or leave handler.
 const QString campoNeutro = QStringLiteral("eQuantMaxima");
@@ -158,6 +158,7 @@ TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIs
     for (const QString& campo : camposDePreco)
         mostrados.push_back(numeroMostrado(j(), campo));
     ASSERT_GT(mostrados[0], 150) << "the cash price typed is on the sheet";
+    ASSERT_GT(numeroMostrado(j(), QStringLiteral("eLucro")), 0) << "a price with a profit";
 
     TextosDoBanner banner(w().ctl(QStringLiteral("Panel1")));
     const int bipes = bipesOuvidos;
@@ -190,8 +191,8 @@ TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIs
         SCOPED_TRACE(codigo);
         EXPECT_EQ(registro[0].toDate(), QDate::currentDate());
         EXPECT_EQ(registro[2].toString().trimmed().toStdString(), "DEMO");
-        EXPECT_DOUBLE_EQ(registro[3].toDouble(), 123.45);
-        EXPECT_DOUBLE_EQ(registro[4].toDouble(), 118.2);
+        EXPECT_DOUBLE_EQ(registro[3].toDouble(), 98.5);
+        EXPECT_DOUBLE_EQ(registro[4].toDouble(), 96.4);
         EXPECT_DOUBLE_EQ(registro[5].toDouble(), 7.5);
         for (int i = 0; i < 6; ++i)
             EXPECT_DOUBLE_EQ(registro[6 + i].toDouble(), precos.at(codigo)[i].toDouble()) << i;
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, GravarNaJanela, testing::Values(ModoGravar::Tecla
                                                                                : "SaveButtonClicked");
                          });
 
-TEST_F(GravacaoNaJanela, F5RightAfterTheLoadSavesNothing) {
+TEST_F(GravacaoNaJanela, F5InTheDateFieldRightAfterTheLoadSavesNothing) {
     ASSERT_EQ(focado().toStdString(), "eData") << "the load leaves the focus on the date";
     ASSERT_FALSE(w().CalculoAlterado);
     const auto precos = precosDaFamilia(c());
