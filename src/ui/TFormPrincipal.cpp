@@ -151,22 +151,8 @@ void TFormPrincipal::keyPressEvent(QKeyEvent* evento) {
     // Keys with no control focused still reach the workbench's key handler.
     if (vinculador_->controle(QApplication::focusWidget())) return QWidget::keyPressEvent(evento);
     EventoTecla e;
-    switch (evento->key()) {
-    case Qt::Key_Escape:
-        e.tecla = Tecla::Escape;
-        break;
-    case Qt::Key_F5:
-        e.tecla = Tecla::F5;
-        break;
-    case Qt::Key_F6:
-        e.tecla = Tecla::F6;
-        break;
-    case Qt::Key_Backspace:
-        e.tecla = Tecla::Backspace;
-        break;
-    default:
-        return QWidget::keyPressEvent(evento);
-    }
+    e.tecla = teclaDeComando(evento->key());
+    if (e.tecla == Tecla::Nenhuma) return QWidget::keyPressEvent(evento);
     vinculador_->despachar([this, e] { w_->teclar(e); });
 }
 

@@ -25,6 +25,21 @@ QColor corDoSistema(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+Tecla teclaDeComando(int teclaQt) {
+    switch (teclaQt) {
+    case Qt::Key_Backspace:
+        return Tecla::Backspace;
+    case Qt::Key_Escape:
+        return Tecla::Escape;
+    case Qt::Key_F5:
+        return Tecla::F5;
+    case Qt::Key_F6:
+        return Tecla::F6;
+    default:
+        return Tecla::Nenhuma;
+    }
+}
+
 namespace {
 
 // The blank a date picker shows for the zero date or no date.
@@ -164,29 +179,13 @@ bool Vinculador::tecla(Ligacao& l, QEvent* evento) {
         return true;
     }
     EventoTecla e;
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        e.tecla = Tecla::Enter;
-        break;
-    case Qt::Key_Backspace:
-        e.tecla = Tecla::Backspace;
-        break;
-    case Qt::Key_Escape:
-        e.tecla = Tecla::Escape;
-        break;
-    case Qt::Key_F5:
-        e.tecla = Tecla::F5;
-        break;
-    case Qt::Key_F6:
-        e.tecla = Tecla::F6;
-        break;
-    default: {
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    e.tecla = enter ? Tecla::Enter : teclaDeComando(k->key());
+    if (e.tecla == Tecla::Nenhuma) {
         const QString texto = k->text();
         if (mods || texto.size() != 1 || !texto[0].isPrint()) return false;
         e.tecla = Tecla::Caractere;
         e.caractere = texto[0];
-    }
     }
     if (k->isAutoRepeat() && e.tecla == Tecla::F5) return true; // one save per press
     // The control that had the focus when the key was pressed receives it, as in the model.

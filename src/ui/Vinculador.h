@@ -19,6 +19,9 @@ class Workbench;
 
 // A window system colour (BGR integer: red in the low byte) as a Qt colour.
 QColor corDoSistema(int bgr);
+// The model's key for a command key a window passes on (Escape, F5, F6, Backspace); Tecla::Nenhuma
+// for any other Qt key.
+Tecla teclaDeComando(int teclaQt);
 
 class Vinculador : public QObject {
     Q_OBJECT
