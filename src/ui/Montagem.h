@@ -35,6 +35,8 @@ class Montagem {
     QWidget* barraTitulo();
     QWidget* cabecalho();
     QWidget* ficha();
+    // The grid of the entry and exit sections: caption, rate and amount, headed in row 0.
+    QGridLayout* gradeDeTaxas();
     QWidget* secaoEntrada();
     QWidget* secaoCotacoes();
     QWidget* secaoSaida();

@@ -112,12 +112,17 @@ QWidget* Montagem::ficha() {
     return grupo;
 }
 
-QWidget* Montagem::secaoEntrada() {
+QGridLayout* Montagem::gradeDeTaxas() {
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(4);
     g->addWidget(rotulo(QStringLiteral("Taxa %"), "cabecalho"), 0, 1, Qt::AlignRight);
     g->addWidget(rotulo(QStringLiteral("Valor"), "cabecalho"), 0, 2, Qt::AlignRight);
+    return g;
+}
+
+QWidget* Montagem::secaoEntrada() {
+    QGridLayout* g = gradeDeTaxas();
     int l = 1;
     linha(g, l++, QStringLiteral("&Nota Fiscal"), QStringLiteral("eNF"));
     linha(g, l++, QStringLiteral("Pedido"), QStringLiteral("ePedido"));
@@ -163,11 +168,7 @@ QWidget* Montagem::secaoCotacoes() {
 }
 
 QWidget* Montagem::secaoSaida() {
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(4);
-    g->addWidget(rotulo(QStringLiteral("Taxa %"), "cabecalho"), 0, 1, Qt::AlignRight);
-    g->addWidget(rotulo(QStringLiteral("Valor"), "cabecalho"), 0, 2, Qt::AlignRight);
+    QGridLayout* g = gradeDeTaxas();
     int l = 1;
     linha(g, l++, QStringLiteral("CAT"), QStringLiteral("eCAT"));
     linha(g, l++, QStringLiteral("IPI"), QStringLiteral("eIPI_Saida"), QStringLiteral("vIPI_Saida"));
