@@ -27,4 +27,8 @@ const RadioLoja* radioDaLoja(const QString& loja) {
     return nullptr;
 }
 
+QString nomeNoBloco(const QString& bloco, const QString& base) {
+    return bloco.isEmpty() ? base : bloco + QLatin1Char('_') + base;
+}
+
 } // namespace tarifex

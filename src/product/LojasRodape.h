@@ -17,5 +17,8 @@ struct RadioLoja {
 const std::vector<RadioLoja>& radiosLojas();
 // The entry of a store by selector text; nullptr when none.
 const RadioLoja* radioDaLoja(const QString& loja);
+// The name of a control in an overview block: "<bloco>_<base>"; the base itself for the main
+// panel (empty prefix).
+QString nomeNoBloco(const QString& bloco, const QString& base);
 
 } // namespace tarifex

@@ -25,10 +25,6 @@ QStringList celulasDoBloco() {
     return r;
 }
 
-QString nomeNoBloco(const QString& prefixo, const QString& base) {
-    return prefixo + "_" + base;
-}
-
 } // namespace
 
 void Paineis::CriarBlocos() {

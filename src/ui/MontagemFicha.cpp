@@ -1,4 +1,5 @@
 #include "plugin/Workbench.h"
+#include "product/LojasRodape.h"
 #include "ui/Montagem.h"
 
 #include <QComboBox>
@@ -326,7 +327,6 @@ QWidget* Montagem::secaoPromocoes() {
 
 void Montagem::gradePromocional(QGridLayout* g, const QString& prefixo) {
     // Columns: the box (main panel only), the code, two values, four quantities.
-    auto nome = [&prefixo](const QString& base) { return prefixo.isEmpty() ? base : prefixo + '_' + base; };
     g->addWidget(rotulo(QStringLiteral("Código"), "cabecalho"), 0, 1);
     g->addWidget(rotulo(QStringLiteral("Valores"), "cabecalho"), 0, 2, 1, 2);
     g->addWidget(rotulo(QStringLiteral("Quantidades"), "cabecalho"), 0, 4, 1, 4);
@@ -350,18 +350,18 @@ void Montagem::gradePromocional(QGridLayout* g, const QString& prefixo) {
             if (QWidget* c = controle(QString::fromLatin1(t.caixa), QString::fromLatin1(t.legenda)))
                 g->addWidget(c, l, 0);
         }
-        if (QWidget* c = controle(nome(QString::fromLatin1(t.codigo)))) {
+        if (QWidget* c = controle(nomeNoBloco(prefixo, QString::fromLatin1(t.codigo)))) {
             c->setProperty("papel", "codigo");
             c->setCursor(Qt::PointingHandCursor);
             g->addWidget(c, l, 1);
         }
         for (int i = 0; i < t.valores.size(); ++i)
-            if (QWidget* c = controle(nome(t.valores[i]))) {
+            if (QWidget* c = controle(nomeNoBloco(prefixo, t.valores[i]))) {
                 c->setFixedWidth(78);
                 g->addWidget(c, l, 2 + i);
             }
         for (int i = 0; i < t.quantidades.size(); ++i)
-            if (QWidget* c = controle(nome(t.quantidades[i]))) {
+            if (QWidget* c = controle(nomeNoBloco(prefixo, t.quantidades[i]))) {
                 c->setFixedWidth(44);
                 g->addWidget(c, l, 4 + i);
             }

@@ -14,14 +14,6 @@
 // choice, and the overview panel with one block per store.
 namespace tarifex {
 
-namespace {
-
-QString noBloco(const QString& prefixo, const QString& base) {
-    return prefixo.isEmpty() ? base : prefixo + QLatin1Char('_') + base;
-}
-
-} // namespace
-
 QWidget* Montagem::rodape() {
     auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +51,7 @@ QWidget* Montagem::gradeVendas(const QString& prefixo, bool transferencias) {
             celulas << b;
         celulas << dados.vista << dados.total << dados.valor << dados.lucro << dados.percentual;
         for (int c = 0; c < celulas.size(); ++c) {
-            QWidget* wd = celulas[c].isEmpty() ? nullptr : controle(noBloco(prefixo, celulas[c]));
+            QWidget* wd = celulas[c].isEmpty() ? nullptr : controle(nomeNoBloco(prefixo, celulas[c]));
             if (!wd) {
                 wd = rotulo({}, "celulaVazia");
             } else {
@@ -84,14 +76,14 @@ QWidget* Montagem::chegadas(const QString& prefixo) {
     int c = 0;
     for (const auto& [legenda, nome] : campos) {
         g->addWidget(rotulo(QString::fromUtf8(legenda), "cabecalho"), 0, c);
-        if (QWidget* wd = controle(noBloco(prefixo, QString::fromLatin1(nome)))) {
+        if (QWidget* wd = controle(nomeNoBloco(prefixo, QString::fromLatin1(nome)))) {
             wd->setProperty("papel", "valorChegada");
             g->addWidget(wd, 1, c);
         }
         ++c;
     }
     g->addWidget(rotulo(QStringLiteral("Fornecedor"), "cabecalho"), 2, 0, 1, 4);
-    if (QWidget* wd = controle(noBloco(prefixo, QStringLiteral("LblUltimaChegada")))) {
+    if (QWidget* wd = controle(nomeNoBloco(prefixo, QStringLiteral("LblUltimaChegada")))) {
         wd->setProperty("papel", "valorChegada");
         g->addWidget(wd, 3, 0, 1, 4);
     }
@@ -139,7 +131,7 @@ QWidget* Montagem::blocoDaLoja(const QString& prefixo) {
     auto* v = new QVBoxLayout(cartao);
     v->setContentsMargins(10, 6, 10, 8);
     v->setSpacing(6);
-    if (QWidget* titulo = controle(noBloco(prefixo, QStringLiteral("Titulo")))) {
+    if (QWidget* titulo = controle(nomeNoBloco(prefixo, QStringLiteral("Titulo")))) {
         titulo->setProperty("papel", "tituloLoja");
         v->addWidget(titulo);
     }
