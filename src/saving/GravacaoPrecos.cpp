@@ -127,13 +127,7 @@ void Gravacao::GravarPrecosDerivados(long long codigo, double p) {
     }
     // 4. Write, halves to the even cent. Prices without a rule keep their stored values.
     if (comRegra) {
-        w.Qry_Geral.ExecutarComando(seisPrecos, {{"Alvora1", centavoPar(preco1)},
-                                                 {"Alvora2", centavoPar(p)},
-                                                 {"Alvora3", centavoPar(preco3)},
-                                                 {"Alvora4", centavoPar(preco4)},
-                                                 {"Alvora5", centavoPar(preco5)},
-                                                 {"Alvora6", centavoPar(preco6)},
-                                                 {"Codigo", codigo}});
+        GravarSeisPrecos(codigo, preco1, p, preco3, preco4, preco5, preco6);
     } else if (grupoBike) {
         w.Qry_Geral.ExecutarComando(
             QStringLiteral("Update Produtos Set Alvora2 = :Alvora2, Alvora5 = :Alvora5, Alvora6 = :Alvora6 "
