@@ -144,6 +144,17 @@ class AmbienteGravacao : public ::testing::Test {
         w->g.PERMISSAO_CALCULO_NEGATIVO = false;
     }
 
+    // The promotional labels with the family's codes, as loading it shows them.
+    void rotularPromocoes() {
+        const char* rotulos[][2] = {{"Label84", "5000001"},
+                                    {"Label90", "6000001"},
+                                    {"Label106", "7000001"},
+                                    {"Label118", "8000001"},
+                                    {"Label121", "9000001"}};
+        for (const auto& r : rotulos)
+            w->ctl(r[0]).setTexto(r[1]);
+    }
+
     // Another store, on the same database file.
     void escolherLoja(const QString& loja) {
         w->ctl(QStringLiteral("eLojas")).setIndice(listaLojas().indexOf(loja));

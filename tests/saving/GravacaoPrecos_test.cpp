@@ -178,13 +178,7 @@ TEST_F(GravacaoPrecos, CalcAutoNaoGravaAFamiliaEDesligaOPainel) {
                "insert into Tabela (codigo, promocao) values (5000001, '50000')",
                "insert into Tabela (codigo, promocao) values (8000001, '80000')",
                "insert into Tabela (codigo, promocao) values (2000001, 'INDICAR')"});
-    const char* rotulos[][2] = {{"Label84", "5000001"},
-                                {"Label90", "6000001"},
-                                {"Label106", "7000001"},
-                                {"Label118", "8000001"},
-                                {"Label121", "9000001"}};
-    for (const auto& r : rotulos)
-        w->ctl(r[0]).setTexto(r[1]);
+    rotularPromocoes();
     w->ctl("cb50000").setMarcado(true); // as the family load sets them: no write
     w->ctl("cb80000").setMarcado(true);
     w->ctl("eAutomatico").setIndice(1);

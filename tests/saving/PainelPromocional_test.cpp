@@ -14,13 +14,7 @@ class PainelPromocional : public AmbienteGravacao {
         AmbienteGravacao::SetUp();
         prepararNormal();
         w->focar("eQde501"); // leaving the code field clears the labels
-        const char* rotulos[][2] = {{"Label84", "5000001"},
-                                    {"Label90", "6000001"},
-                                    {"Label106", "7000001"},
-                                    {"Label118", "8000001"},
-                                    {"Label121", "9000001"}};
-        for (const auto& r : rotulos)
-            w->ctl(r[0]).setTexto(r[1]);
+        rotularPromocoes();
         w->promocoes().LigarPromocoes();
     }
     // A user's click: the mouse press arms the writes, then the box toggles.
