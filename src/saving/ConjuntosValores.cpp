@@ -1,6 +1,14 @@
 #include "saving/ConjuntosValores.h"
 
+#include "common/Numero.h"
+
 namespace tarifex {
+
+ConjuntoValores aoCentavo(ConjuntoValores v) {
+    for (double* p : {&v.P1, &v.P2, &v.P3, &v.P4, &v.P5, &v.P6})
+        *p = arredondar(*p, 2);
+    return v;
+}
 
 namespace {
 // Cash price less the 7 % of every promotional table.

@@ -13,6 +13,10 @@ struct ConjuntoValores {
 };
 
 // The four whole-number quantities of a table write.
+// The six prices of a derived set in cents, as they are stored: without snapping, or beyond the
+// standard list, the derivations leave fractions of a cent. The exit cost stays as computed.
+ConjuntoValores aoCentavo(ConjuntoValores v);
+
 struct Quantidades {
     long long Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0;
 };

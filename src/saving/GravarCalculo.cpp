@@ -100,7 +100,7 @@ void Gravacao::GravarCalculo() {
 
         // 10. Table 50000.
         if ((normal && tem50) || faixa == Faixa::F50) {
-            const ConjuntoValores v = faixa == Faixa::F50 ? daFicha : conjunto50000(base);
+            const ConjuntoValores v = faixa == Faixa::F50 ? daFicha : aoCentavo(conjunto50000(base));
             const long long c = inteiroDoTexto(produto.cod50);
             GravarPrecos(
                 c, {f.eQde501.inteiro(), f.eQde502.inteiro(), f.eQde503.inteiro(), f.eQde503.inteiro()}, v);
@@ -112,7 +112,8 @@ void Gravacao::GravarCalculo() {
             ConjuntoValores v = daFicha;
             if (faixa != Faixa::F60) {
                 v = conjunto60000(base);
-                f60 = v.P1;
+                f60 = v.P1; // the 70000 floor is the price as derived
+                v = aoCentavo(v);
             }
             const long long c = inteiroDoTexto(produto.cod60);
             const long long q = f.eQde60.inteiro();
@@ -122,7 +123,7 @@ void Gravacao::GravarCalculo() {
 
         // 12. Table 70000, and its promotional row while the family is in automatic calculation.
         if ((normal && tem70) || faixa == Faixa::F70) {
-            const ConjuntoValores v = faixa == Faixa::F70 ? daFicha : conjunto70000(base, f60);
+            const ConjuntoValores v = faixa == Faixa::F70 ? daFicha : aoCentavo(conjunto70000(base, f60));
             const long long c = inteiroDoTexto(produto.cod70);
             const Quantidades q{f.eQde701.inteiro(), f.eQde702.inteiro(), f.eQde703.inteiro(),
                                 f.eQde704.inteiro()};
@@ -134,7 +135,7 @@ void Gravacao::GravarCalculo() {
 
         // 13. Table 80000.
         if ((normal && tem80) || faixa == Faixa::F80) {
-            const ConjuntoValores v = faixa == Faixa::F80 ? daFicha : conjunto80000(base);
+            const ConjuntoValores v = faixa == Faixa::F80 ? daFicha : aoCentavo(conjunto80000(base));
             const long long c = inteiroDoTexto(produto.cod80);
             const long long q = f.eQde80.inteiro();
             GravarPrecos(c, {q, q, q, q}, v);
@@ -143,7 +144,7 @@ void Gravacao::GravarCalculo() {
 
         // 14. Table 90000.
         if ((normal && tem90) || faixa == Faixa::F90) {
-            const ConjuntoValores v = faixa == Faixa::F90 ? daFicha : conjunto90000(base);
+            const ConjuntoValores v = faixa == Faixa::F90 ? daFicha : aoCentavo(conjunto90000(base));
             const long long c = inteiroDoTexto(produto.cod90);
             GravarPrecos(c, {1, 1, 1, 1}, v);
             RegistrarCalculo(c, QStringLiteral("90000"), v);

@@ -139,3 +139,13 @@ TEST(Codigos, CodigoVinculadoSoComSeteCaracteres) {
     EXPECT_THROW(codigoDoTexto(""), ErroConversao);
     EXPECT_EQ(codigoDoTexto("1000001 "), 1000001);
 }
+
+TEST(ConjuntosValores, OsPrecosDerivadosSaoGravadosEmCentavosEOCustoComoCalculado) {
+    ConjuntoValores v{90.21, 91.1121, 92.023221, 92.94345321, 92.945, 102.237798531, 74.577936};
+    const ConjuntoValores c = aoCentavo(v);
+    const double esperado[] = {90.21, 91.11, 92.02, 92.94, 92.95, 102.24};
+    const double obtido[] = {c.P1, c.P2, c.P3, c.P4, c.P5, c.P6};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(obtido[i], esperado[i]) << "P" << i + 1;
+    EXPECT_DOUBLE_EQ(c.P7, 74.577936);
+}

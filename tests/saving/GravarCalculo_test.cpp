@@ -22,6 +22,7 @@ class GravarCalculo : public AmbienteGravacao {
 };
 
 // Expected rows of a NORMAL save with all five linked codes, computed by hand: V1 100,00, d = 93.
+// Derived prices are stored in cents (95.384615... -> 95.38); the exit cost as computed.
 struct Esperado {
     long long codigo;
     double p[6];
@@ -33,28 +34,10 @@ struct Esperado {
 };
 const Esperado esperados[] = {
     {1000001, {100.00, 103.09, 108.52, 108.52, 111.78, 117.20}, 80.0, 17, 5, {3, 3, 3, 3}, 20.00},
-    {5000001,
-     {90.21, 93.00, 95.38461538461539, 97.89473684210526, 100.83157894736842, 105.72631578947368},
-     71.7273,
-     13,
-     1,
-     {1, 2, 4, 4},
-     20.49},
+    {5000001, {90.21, 93.00, 95.38, 97.89, 100.83, 105.73}, 71.7273, 13, 1, {1, 2, 4, 4}, 20.49},
     {6000001, {92.07, 92.07, 92.07, 92.07, 92.07, 92.07}, 72.8898, 14, 3, {5, 5, 5, 5}, 20.83},
-    {7000001,
-     {93.00, 93.93, 94.8693, 95.817993, 98.69253279, 103.48343244},
-     73.95,
-     15,
-     3,
-     {6, 7, 8, 9},
-     20.48},
-    {8000001,
-     {90.21, 91.1121, 92.023221, 92.94345321, 92.94345321, 102.237798531},
-     74.577936,
-     16,
-     5,
-     {10, 10, 10, 10},
-     17.33},
+    {7000001, {93.00, 93.93, 94.87, 95.82, 98.69, 103.48}, 73.95, 15, 3, {6, 7, 8, 9}, 20.48},
+    {8000001, {90.21, 91.11, 92.02, 92.94, 92.94, 102.24}, 74.577936, 16, 5, {10, 10, 10, 10}, 17.33},
     {9000001, {100.00, 103.09, 108.52, 108.52, 111.78, 117.20}, 77.0, 17, 5, {1, 1, 1, 1}, 23.00},
 };
 
@@ -109,7 +92,7 @@ TEST_F(GravarCalculo, ProdutoNormalComCincoCodigosGravaSeisProdutosESeisCalculos
     ASSERT_FALSE(t.vazia());
     EXPECT_EQ(t.texto("promocao"), "70000");
     EXPECT_EQ(t.texto("loja"), "GRALHEM");
-    EXPECT_NEAR(t.real("valor4"), 95.817993, 1e-9);
+    EXPECT_NEAR(t.real("valor4"), 95.82, 1e-9);
     EXPECT_EQ(t.inteiro("quant1"), 6);
     EXPECT_EQ(t.inteiro("quant4"), 9);
     EXPECT_EQ(t.inteiro("codref"), 1000001);
@@ -152,8 +135,9 @@ TEST_F(GravarCalculo, ComListaPadraoA60000TemSeisPrecosAjustadosEA80000NaoSeAjus
         EXPECT_DOUBLE_EQ(p60.real(QStringLiteral("Alvora%1").arg(i)), 91.90) << i;
     Consulta& p80 = leitura->ler(produto(8000001));
     EXPECT_NEAR(p80.real("Alvora1"), 90.21, 1e-9);
-    EXPECT_NEAR(p80.real("Alvora2"), 91.1121, 1e-9);
-    EXPECT_NEAR(p80.real("Alvora6"), 102.237798531, 1e-9);
+    // 91.1121 and 102.237798531 in cents, not moved to 91.90 or any other standard price.
+    EXPECT_NEAR(p80.real("Alvora2"), 91.11, 1e-9);
+    EXPECT_NEAR(p80.real("Alvora6"), 102.24, 1e-9);
 }
 
 TEST_F(GravarCalculo, SemCodigosVinculadosGravaUmaLinhaEAindaRetiraAs90000) {
