@@ -13,8 +13,8 @@ struct Divisores {
 };
 
 // Table K serves tyres, tubes, lubricants and bicycles; table O every other product.
-Divisores divisoresDaFaixa(Faixa faixa, bool tabelaK) {
-    bool r2r5 = faixa == Faixa::R2 || faixa == Faixa::R5;
+Divisores divisoresDaFaixa(FaixaPreco faixa, bool tabelaK) {
+    bool r2r5 = faixa == FaixaPreco::R2 || faixa == FaixaPreco::R5;
     if (tabelaK) return r2r5 ? Divisores{0.99, 0.985, 0.98} : Divisores{0.97, 0.975, 0.95};
     return r2r5 ? Divisores{0.97, 0.975, 0.95} : Divisores{0.97, 0.95, 0.95};
 }
@@ -41,16 +41,16 @@ void MotorPrecos::DerivarPrecos() {
     Ficha& f = w.ficha;
     const TLojaAtual& l = w.loja();
     bool tabelaK = l.PneuOuCamara || l.Lubrificante || l.Bicicleta;
-    Faixa faixa = faixaDoCodigo(w.codigoDigitado());
+    FaixaPreco faixa = faixaDePreco(w.codigoDigitado());
 
     double p1 = AjustarPrecoPadrao(0, f.VlCalculado1.valor());
-    if (faixa == Faixa::R3) {
+    if (faixa == FaixaPreco::R3) {
         for (Campo* c :
              {&f.VlCalculado1, &f.VlCalculado2, &f.VlCalculado3, &f.VlCalculado4, &f.VlBalcao5, &f.VlBalcao6})
             c->setValor(p1);
         return;
     }
-    if (faixa != Faixa::Nenhuma) {
+    if (faixa != FaixaPreco::Nenhuma) {
         Divisores d = divisoresDaFaixa(faixa, tabelaK);
         f.VlCalculado1.setValor(p1);
         f.VlCalculado2.setValor(AjustarPrecoPadrao(p1, f.VlCalculado1.valor() / d.d2));

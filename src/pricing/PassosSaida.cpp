@@ -108,21 +108,21 @@ struct TaxasDespesa {
     double comum, especial, camara;
 };
 // By code range: ordinary, special (tyre, oil, bicycle), inner tube.
-TaxasDespesa despesasDaFaixa(Faixa faixa) {
+TaxasDespesa despesasDaFaixa(FaixaPreco faixa) {
     switch (faixa) {
-    case Faixa::R1:
+    case FaixaPreco::R1:
         return {17, 15, 15};
-    case Faixa::R2:
+    case FaixaPreco::R2:
         return {13, 10, 10};
-    case Faixa::R3:
+    case FaixaPreco::R3:
         return {14, 12, 12};
-    case Faixa::R4:
+    case FaixaPreco::R4:
         return {15, 13, 13};
-    case Faixa::R5:
+    case FaixaPreco::R5:
         return {15, 13, 13};
-    case Faixa::R6:
+    case FaixaPreco::R6:
         return {17, 15, 14};
-    case Faixa::Nenhuma:
+    case FaixaPreco::Nenhuma:
         break;
     }
     return {0, 0, 0};
@@ -137,11 +137,11 @@ void MotorPrecos::PassoDespesas() {
     // Begins with, not contains; greases and assembly kits are ordinary here.
     bool especial = l.Pneu || legenda().startsWith(QLatin1String("OLEO")) ||
                     legenda().startsWith(QLatin1String("BICICLETA"));
-    Faixa faixa = faixaDoCodigo(w.codigoDigitado(), true);
-    if (faixa != Faixa::Nenhuma) {
+    FaixaPreco faixa = faixaDePreco(w.codigoDigitado(), true);
+    if (faixa != FaixaPreco::Nenhuma) {
         TaxasDespesa t = despesasDaFaixa(faixa);
         double taxa = especial ? t.especial : t.comum;
-        if (faixa == Faixa::R1 && w.produto.BikeUsada) taxa = 5;
+        if (faixa == FaixaPreco::R1 && w.produto.BikeUsada) taxa = 5;
         if (l.Camara) taxa = t.camara;
         f.eDespesas.setValor(taxa);
     }
