@@ -115,7 +115,7 @@ int executarCalcular(const QStringList& argumentos) {
     // A disabled or hidden control cannot be clicked, and a read-only one takes no typing.
     for (const Entrada& e : a->entradas) {
         Controle& c = w.ctl(e.campo);
-        if (!c.habilitado() || !c.visivel()) {
+        if (!c.habilitado() || !w.mostrado(e.campo)) {
             avisar(QStringLiteral("%1 is disabled or hidden: input skipped").arg(e.campo));
             continue;
         }

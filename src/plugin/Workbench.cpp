@@ -135,19 +135,19 @@ void Workbench::desfocar() {
     if (antigo.aoSair) antigo.aoSair();
 }
 
-namespace {
-// Controls inside a group box that is hidden as a whole (the dollar quotations): hidden with it.
-QString grupoDe(const QString& nome) {
+bool Workbench::mostrado(const QString& nome) {
+    // Controls inside a group box that is hidden as a whole (the dollar quotations) are hidden with it.
     static const QStringList dolar{"eDolarNegociado",   "eDtDolarNegociado",  "eDolarCalculado",
                                    "eDtDolarCalculado", "eDolarPago",         "eDtDolarPago",
                                    "eDolarRecalculado", "eDtDolarRecalculado"};
-    return dolar.contains(nome) ? QStringLiteral("eDolar") : QString();
+    if (!ctl(nome).visivel()) return false;
+    return !dolar.contains(nome) || ctl(QStringLiteral("eDolar")).visivel();
 }
 
+namespace {
 bool podeFocar(Workbench& w, const QString& nome) {
     Controle& c = w.ctl(nome);
-    const QString grupo = grupoDe(nome);
-    return c.habilitado() && c.visivel() && c.tabStop() && (grupo.isEmpty() || w.ctl(grupo).visivel());
+    return c.habilitado() && c.tabStop() && w.mostrado(nome);
 }
 } // namespace
 

@@ -28,7 +28,7 @@ class FlagsProduto;
 const QStringList& listaLojas();
 
 class Workbench {
-public:
+  public:
     // `globais` defaults to the library's shared values; tests pass their own.
     explicit Workbench(Interacao& interacao, Globais* globais = nullptr);
     ~Workbench();
@@ -56,6 +56,8 @@ public:
     void focar(const QString& nome);
     // Take the focus away from every control (runs the leave handler).
     void desfocar();
+    // Whether a control is on screen: visible itself and inside no hidden group box.
+    bool mostrado(const QString& nome);
     // The tab order of the sheet; proximo/anterior skip disabled, invisible and non-tab-stop
     // controls.
     std::vector<QString> ordemTab;
@@ -119,7 +121,7 @@ public:
     Promocoes& promocoes() { return *promocoes_; }
     FlagsProduto& flags() { return *flags_; }
 
-private:
+  private:
     void criarControles();
     std::map<QString, Controle*> porNome_;
     std::vector<Controle*> ordem_;

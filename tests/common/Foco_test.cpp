@@ -50,3 +50,16 @@ TEST_F(Foco, AFieldReadsTheRoundedValueAlsoWhileTheTypedTextHasMoreDecimals) {
     w.desfocar();
     EXPECT_EQ(w.ctl("ePIS_Entrada").texto(), "1,66");
 }
+
+TEST_F(Foco, AControlInsideAHiddenGroupBoxIsNotOnScreenAndTabPassesOverIt) {
+    w.ctl("eDolar").setVisivel(false);
+    EXPECT_TRUE(w.ctl("eDolarPago").visivel());
+    EXPECT_FALSE(w.mostrado("eDolarPago"));
+    EXPECT_TRUE(w.mostrado("eNF"));
+    w.ordemTab = {"eNF", "eDolarPago", "ePedido"};
+    w.focar("eNF");
+    w.focarProximo();
+    EXPECT_EQ(w.focado(), "ePedido");
+    w.ctl("eDolar").setVisivel(true);
+    EXPECT_TRUE(w.mostrado("eDolarPago"));
+}
