@@ -35,11 +35,6 @@ QJsonValue numero(const Campo& c) {
     }
 }
 
-// Read-only, light grey and out of the tab order: the state TravarCampo leaves.
-bool travado(const Controle& c) {
-    return c.somenteLeitura() && c.cor() == cores::cinzaClaro && !c.tabStop();
-}
-
 QJsonValue corDoLucro(int cor) {
     switch (cor) {
     case cores::vermelho:
@@ -65,7 +60,7 @@ QJsonObject montarSaida(Workbench& w, const QString& loja, long long codigo) {
     for (const Campo* c : w.ficha.campos()) {
         campos.insert(c->nome(), numero(*c));
         textos.insert(c->nome(), c->texto());
-        if (travado(*c)) travados.append(c->nome());
+        if (CampoTravado(*c)) travados.append(c->nome());
         if (!c->habilitado()) desabilitados.append(c->nome());
     }
     for (const char* n : rodape)

@@ -35,6 +35,10 @@ void TravarCampo(Controle& c) {
     c.setTabStop(false);
 }
 
+bool CampoTravado(const Controle& c) {
+    return c.somenteLeitura() && c.cor() == cores::cinzaClaro && !c.tabStop();
+}
+
 void LiberarCampo(Controle& c) {
     c.setSomenteLeitura(false);
     c.setCor(cores::branco);

@@ -33,5 +33,7 @@ class Campo : public Controle {
 // Locking of the sheet: read-only, light grey, no tab stop; and back.
 void TravarCampo(Controle& c);
 void LiberarCampo(Controle& c);
+// Whether a field is in the state TravarCampo leaves (read-only, light grey, no tab stop).
+bool CampoTravado(const Controle& c);
 
 } // namespace tarifex

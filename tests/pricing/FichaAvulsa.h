@@ -58,10 +58,7 @@ struct FichaAvulsa {
     }
     double v(const char* nome) { return w.campo(nome).valor(); }
     QString t(const char* nome) { return w.campo(nome).texto(); }
-    bool travado(const char* nome) {
-        Controle& c = w.ctl(nome);
-        return c.somenteLeitura() && !c.tabStop() && c.cor() == cores::cinzaClaro;
-    }
+    bool travado(const char* nome) { return CampoTravado(w.ctl(nome)); }
 };
 
 } // namespace tarifex::teste
