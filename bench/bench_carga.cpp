@@ -6,9 +6,9 @@
 // (scripts/servidor-firebird.sh start).
 #include "AcessoBanco.h"
 #include "common/Interacao.h"
-#include "plugin/Globais.h"
-#include "plugin/Workbench.h"
 #include "product/Paineis.h"
+#include "workbench/Globais.h"
+#include "workbench/Workbench.h"
 
 #include <benchmark/benchmark.h>
 

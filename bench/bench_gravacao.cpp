@@ -4,9 +4,9 @@
 // "comandos" is the number of statements one save runs.
 #include "common/BancoTeste.h"
 #include "common/Interacao.h"
-#include "plugin/Globais.h"
-#include "plugin/Workbench.h"
 #include "saving/Gravacao.h"
+#include "workbench/Globais.h"
+#include "workbench/Workbench.h"
 
 #include <benchmark/benchmark.h>
 

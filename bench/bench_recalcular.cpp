@@ -1,9 +1,9 @@
 // The pricing engine on a filled sheet, without a database: one Recalcular at the ALVORA and TIRSO
 // profiles, and DerivarPrecos with a list of 200 standard prices.
 #include "common/Interacao.h"
-#include "plugin/Globais.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Globais.h"
+#include "workbench/Workbench.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 #include "common/Caminhos.h"
 #include "common/Interacao.h"
 #include "db/RegistroLojas.h"
-#include "plugin/Inicio.h"
-#include "plugin/Workbench.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "SaidaJson.h"
 
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <QJsonArray>
 

@@ -1,5 +1,5 @@
 #include "plugin/RegistroErros.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

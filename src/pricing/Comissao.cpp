@@ -1,8 +1,8 @@
 // Rules the save needs besides the sheet: commission, table expenses, the exit cost of a table
 // price and the minimum-price check.
 #include "common/Numero.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

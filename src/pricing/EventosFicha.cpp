@@ -1,7 +1,7 @@
 // The events of the calculation sheet, the memory of typed values and the key handler that all
 // numeric fields share.
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

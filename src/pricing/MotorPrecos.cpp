@@ -1,7 +1,7 @@
 #include "pricing/MotorPrecos.h"
 
-#include "plugin/Workbench.h"
 #include "pricing/Perfis.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -1,8 +1,8 @@
 // Sale price levels: the instalment and counter prices derived from the cash price, the snapping
 // to the chain's standard prices and the margins of the counter prices.
-#include "plugin/Workbench.h"
 #include "pricing/FaixasCodigo.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -2,8 +2,8 @@
 // purchase side, the exit side, the price levels, the comparison columns, then the switches, the
 // product's promotion fields and the buttons. Fields that are locked (read-only, no tab stop) are
 // skipped when the focus moves.
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -1,7 +1,7 @@
 // The five entry-cost steps and the factory value (skeleton steps 1 to 6).
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "pricing/Perfis.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -1,10 +1,10 @@
 // The exit steps: the shared ones (CAT, exit IPI, expenses, card fee, CAT reduction, exit cost,
 // branch value, margin) and the five each profile sets by its rules.
-#include "plugin/Workbench.h"
 #include "pricing/FaixasCodigo.h"
 #include "pricing/Margem.h"
 #include "pricing/MotorPrecos.h"
 #include "pricing/Perfis.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

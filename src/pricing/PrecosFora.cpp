@@ -1,8 +1,8 @@
 // Out-of-state prices: their editability, the derivation from the 30-day price, and the family's
 // promotional prices shown from the normal or the out-of-state columns.
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -1,8 +1,8 @@
 #include "pricing/PrecosPadrao.h"
 
 #include "db/Conexao.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "product/CargaProduto.h"
 
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "product/Paineis.h"
 #include "saving/FlagsProduto.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 // The wiring of the code field's events and the product load (entering eData).
 namespace tarifex {

@@ -1,11 +1,11 @@
 #include "common/Numero.h"
-#include "plugin/Workbench.h"
 #include "pricing/Margem.h"
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
 #include "product/ConsultaProduto.h"
 #include "product/TiposProduto.h"
 #include "saving/FlagsProduto.h"
+#include "workbench/Workbench.h"
 
 // The product query and its transfer into the product record, the sheet and the store context.
 namespace tarifex {

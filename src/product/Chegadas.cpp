@@ -1,5 +1,5 @@
-#include "plugin/Workbench.h"
 #include "product/Paineis.h"
+#include "workbench/Workbench.h"
 
 // The arrivals area: the last arrival with its stock and supplier, and the two before it.
 namespace tarifex {

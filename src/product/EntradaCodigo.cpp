@@ -1,8 +1,8 @@
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 // The code field: entering it resets everything of the previous product, its keys, leaving it,
 // and the click on the product captions.

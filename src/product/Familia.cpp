@@ -1,8 +1,8 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "product/Paineis.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 #include <vector>
 

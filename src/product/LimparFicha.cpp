@@ -1,5 +1,5 @@
-#include "plugin/Workbench.h"
 #include "product/CargaProduto.h"
+#include "workbench/Workbench.h"
 
 // The sheet clear, run on code entry and at the start of each load.
 namespace tarifex {

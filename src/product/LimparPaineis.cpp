@@ -1,6 +1,6 @@
-#include "plugin/Workbench.h"
 #include "product/GradeRodape.h"
 #include "product/Paineis.h"
+#include "workbench/Workbench.h"
 
 // Clearing the arrivals area, the footer grid and the promotional panel.
 namespace tarifex {

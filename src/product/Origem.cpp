@@ -1,5 +1,5 @@
-#include "plugin/Workbench.h"
 #include "product/CargaProduto.h"
+#include "workbench/Workbench.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "product/Paineis.h"
 
-#include "plugin/Workbench.h"
 #include "product/LojasRodape.h"
+#include "workbench/Workbench.h"
 
 // The wiring of the footer's events.
 namespace tarifex {

@@ -1,9 +1,9 @@
 #include "common/Numero.h"
 #include "db/RegistroLojas.h"
-#include "plugin/Workbench.h"
 #include "product/Guardas.h"
 #include "product/LojasRodape.h"
 #include "product/Paineis.h"
+#include "workbench/Workbench.h"
 
 // The head store's prices and profit of the product, read in the ALVORA database.
 namespace tarifex {

@@ -1,11 +1,11 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "product/GradeRodape.h"
 #include "product/Guardas.h"
 #include "product/LojasRodape.h"
 #include "product/Paineis.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 // The overview panel panCompras: one block per store for ALVORA, TALUÇENA, MIRANTEL, ROSVALEG
 // and TIRSO, filled by running the footer for ten stores in turn.

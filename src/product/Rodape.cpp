@@ -1,8 +1,8 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "product/GradeRodape.h"
 #include "product/Paineis.h"
+#include "workbench/Workbench.h"
 
 // The footer grid: sales of the family in the last 30, 90 and 366 days, transfers, sales value,
 // gross profit and its ratio.

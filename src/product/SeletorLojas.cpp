@@ -1,8 +1,8 @@
 #include "db/RegistroLojas.h"
-#include "plugin/Workbench.h"
 #include "product/Guardas.h"
 #include "product/LojasRodape.h"
 #include "product/Paineis.h"
+#include "workbench/Workbench.h"
 
 // The footer's store selector: one group of radio buttons, and the fill for the checked store,
 // which switches the main connection there and back.

@@ -1,8 +1,8 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
+#include "workbench/Workbench.h"
 
 // The last calculation: who made it, and the purchase inputs of the calculation record.
 namespace tarifex {

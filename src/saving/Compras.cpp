@@ -1,6 +1,6 @@
-#include "plugin/Workbench.h"
 #include "saving/ColunasDadas.h"
 #include "saving/FlagsProduto.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

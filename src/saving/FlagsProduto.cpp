@@ -1,6 +1,6 @@
 #include "saving/FlagsProduto.h"
 
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

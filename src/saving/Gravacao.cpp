@@ -1,7 +1,7 @@
 #include "saving/Gravacao.h"
 
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

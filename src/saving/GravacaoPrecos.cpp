@@ -1,9 +1,9 @@
 #include "common/Numero.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "saving/Codigos.h"
 #include "saving/Gravacao.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -1,8 +1,8 @@
 #include "common/Textos.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "saving/Codigos.h"
 #include "saving/Gravacao.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

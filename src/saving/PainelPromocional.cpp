@@ -1,7 +1,7 @@
 #include "common/Numero.h"
-#include "plugin/Workbench.h"
 #include "saving/Codigos.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 #include <QStringList>
 

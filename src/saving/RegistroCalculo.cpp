@@ -1,8 +1,8 @@
-#include "plugin/Workbench.h"
 #include "pricing/Margem.h"
 #include "pricing/MotorPrecos.h"
 #include "saving/Codigos.h"
 #include "saving/Gravacao.h"
+#include "workbench/Workbench.h"
 
 #include <cmath>
 #include <cstdio>

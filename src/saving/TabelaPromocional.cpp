@@ -1,6 +1,6 @@
-#include "plugin/Workbench.h"
 #include "saving/Codigos.h"
 #include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

@@ -1,9 +1,9 @@
 #include "ui/ChamadaPlugin.h"
 
-#include "plugin/Inicio.h"
-#include "plugin/Workbench.h"
 #include "ui/QtInteracao.h"
 #include "ui/TFormPrincipal.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
 
 #include <QApplication>
 #include <QMessageBox>

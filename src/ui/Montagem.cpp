@@ -1,8 +1,8 @@
 #include "ui/Montagem.h"
 
-#include "plugin/Workbench.h"
 #include "pricing/Campo.h"
 #include "ui/Vinculador.h"
+#include "workbench/Workbench.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "plugin/Workbench.h"
 #include "product/LojasRodape.h"
 #include "ui/Montagem.h"
+#include "workbench/Workbench.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
-#include "plugin/Workbench.h"
 #include "product/GradeRodape.h"
 #include "product/LojasRodape.h"
 #include "ui/Montagem.h"
+#include "workbench/Workbench.h"
 
 #include <QFrame>
 #include <QGridLayout>

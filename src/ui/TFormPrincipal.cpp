@@ -1,10 +1,10 @@
 #include "ui/TFormPrincipal.h"
 
-#include "plugin/Workbench.h"
 #include "ui/Estilo.h"
 #include "ui/Montagem.h"
 #include "ui/QtInteracao.h"
 #include "ui/Vinculador.h"
+#include "workbench/Workbench.h"
 
 #include <QApplication>
 #include <QCloseEvent>

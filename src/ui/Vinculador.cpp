@@ -1,6 +1,6 @@
 #include "ui/Vinculador.h"
 
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <QAbstractButton>
 #include <QApplication>

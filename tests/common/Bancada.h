@@ -3,8 +3,8 @@
 // every store, a fresh support database, a host folder with dbconfig.ini, scripted dialogs and
 // globals of its own.
 #include "common/Interacao.h"
-#include "plugin/Globais.h"
-#include "plugin/Workbench.h"
+#include "workbench/Globais.h"
+#include "workbench/Workbench.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "common/BancoTeste.h"
 #include "db/RegistroLojas.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <QFile>
 #include <QTemporaryDir>

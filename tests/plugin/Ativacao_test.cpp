@@ -3,7 +3,7 @@
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
 #include "db/Conexao.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

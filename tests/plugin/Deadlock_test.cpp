@@ -2,7 +2,7 @@
 // same database before it logs and shows the failure.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

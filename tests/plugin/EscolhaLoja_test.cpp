@@ -3,7 +3,7 @@
 #include "common/BancoTeste.h"
 #include "common/Caminhos.h"
 #include "db/RegistroLojas.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The error log QORError.log: its exact bytes, and the handler that writes it and tells the user.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
-#include "plugin/Inicio.h"
 #include "plugin/RegistroErros.h"
-#include "plugin/Workbench.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The workbench's own keys, seen before the focused control: Backspace, Escape, F5 and F6.
 #include "common/Bancada.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

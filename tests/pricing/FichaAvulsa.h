@@ -2,10 +2,10 @@
 // A workbench without a database whose product is set by hand: the store chosen in eLojas, the
 // code typed, the caption and kind flags as the product load derives them, and sheet values.
 #include "common/Interacao.h"
-#include "plugin/Globais.h"
-#include "plugin/Workbench.h"
 #include "pricing/MotorPrecos.h"
 #include "product/TiposProduto.h"
+#include "workbench/Globais.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // code: choose the store, enter the code field, type the code, press Enter.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

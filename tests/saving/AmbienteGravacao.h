@@ -3,7 +3,7 @@
 // promotional code per table), and a second connection to read what the workbench wrote.
 #include "common/Bancada.h"
 #include "db/Conexao.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

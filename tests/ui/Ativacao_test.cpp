@@ -2,11 +2,11 @@
 // again, which re-reads the permissions; a failing activation is reported once, not in a loop.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
-#include "plugin/Inicio.h"
-#include "plugin/Workbench.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormPrincipal.h"
 #include "ui/Vinculador.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

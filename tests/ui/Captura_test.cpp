@@ -3,12 +3,12 @@
 //   TARIFEX_DEMO=<folder made by `tarifex demo`> TARIFEX_CAPTURAS=<output folder>
 //   xvfb-run -s "-screen 0 1600x900x24" env QT_QPA_PLATFORM=xcb testes_ui --gtest_filter='Captura*'
 #include "common/Ini.h"
-#include "plugin/Globais.h"
-#include "plugin/Inicio.h"
-#include "plugin/Workbench.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormPrincipal.h"
 #include "ui/Vinculador.h"
+#include "workbench/Globais.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

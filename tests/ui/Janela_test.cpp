@@ -1,11 +1,11 @@
 // The workbench window driven as a buyer drives it: keys and clicks on real widgets, the model
 // behind them on real databases.
 #include "common/Bancada.h"
-#include "plugin/Workbench.h"
 #include "product/Cenario.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormPrincipal.h"
 #include "ui/Vinculador.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "cli/ProgramaTarifex.h"
 #include "common/Ini.h"
 #include "common/Numero.h"
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

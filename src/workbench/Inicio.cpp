@@ -1,6 +1,6 @@
-#include "plugin/Inicio.h"
+#include "workbench/Inicio.h"
 
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 namespace tarifex {
 

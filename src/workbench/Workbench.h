@@ -6,9 +6,9 @@
 #include "common/Controle.h"
 #include "common/Interacao.h"
 #include "db/Conexao.h"
-#include "plugin/Globais.h"
 #include "pricing/Ficha.h"
 #include "product/ProdutoAtual.h"
+#include "workbench/Globais.h"
 
 #include <functional>
 #include <map>

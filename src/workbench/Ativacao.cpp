@@ -1,4 +1,4 @@
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include "common/Caminhos.h"
 #include "db/Permissoes.h"

@@ -1,4 +1,4 @@
-#include "plugin/Workbench.h"
+#include "workbench/Workbench.h"
 
 #include "saving/Gravacao.h"
 #include "saving/Promocoes.h"

@@ -1,4 +1,4 @@
-#include "plugin/Globais.h"
+#include "workbench/Globais.h"
 
 namespace tarifex {
 
