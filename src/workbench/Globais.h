@@ -23,6 +23,10 @@ struct Globais {
     bool PERMISSAO_CALCULO_PROMOCOES = false;
     bool PERMISSAO_CALCULO_NEGATIVO = false;
     QStringList PromocoesProtegidas;
+    // The batch list carries new prices (set by the import and the insert panel, read by the
+    // automatic command), and the full path of the spreadsheet last imported.
+    bool ListaTemPrecos = false;
+    QString ArquivoLote;
 
     static Globais& daBiblioteca();
 };
