@@ -3,11 +3,11 @@
 namespace tarifex {
 
 void Controle::setTexto(const QString& t) {
-    if (texto_ == t) return;
+    if (texto() == t) return;
     texto_ = t;
     if (tipo_ == TipoControle::Combo) indice_ = itens_.indexOf(t);
-    notificar();
-    if (aoMudarTexto) aoMudarTexto();
+    textoDefinido();
+    avisarMudancaTexto();
 }
 
 void Controle::setMarcado(bool v) {

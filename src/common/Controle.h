@@ -26,12 +26,12 @@ enum class Tecla { Nenhuma, Enter, Backspace, Escape, Tab, F5, F6, Caractere };
 
 struct EventoTecla {
     Tecla tecla = Tecla::Nenhuma;
-    QChar caractere;       // for Tecla::Caractere; a handler may change it (".")
+    QChar caractere;         // for Tecla::Caractere; a handler may change it (".")
     bool descartada = false; // set by a handler to drop the key
 };
 
 class Controle {
-public:
+  public:
     Controle(QString nome, TipoControle tipo) : nome_(std::move(nome)), tipo_(tipo) {}
     virtual ~Controle() = default;
     Controle(const Controle&) = delete;
@@ -42,21 +42,54 @@ public:
 
     // Text of an edit or caption of a label, button or panel. Setting it runs the text-changed
     // handler when the text really changes (as the window system does).
-    const QString& texto() const { return texto_; }
+    const QString& texto() const {
+        if (textoPendente_) formarTexto();
+        return texto_;
+    }
     void setTexto(const QString& t);
 
     bool habilitado() const { return habilitado_; }
-    void setHabilitado(bool v) { if (habilitado_ != v) { habilitado_ = v; notificar(); } }
+    void setHabilitado(bool v) {
+        if (habilitado_ != v) {
+            habilitado_ = v;
+            notificar();
+        }
+    }
     bool visivel() const { return visivel_; }
-    void setVisivel(bool v) { if (visivel_ != v) { visivel_ = v; notificar(); } }
+    void setVisivel(bool v) {
+        if (visivel_ != v) {
+            visivel_ = v;
+            notificar();
+        }
+    }
     bool somenteLeitura() const { return somenteLeitura_; }
-    void setSomenteLeitura(bool v) { if (somenteLeitura_ != v) { somenteLeitura_ = v; notificar(); } }
+    void setSomenteLeitura(bool v) {
+        if (somenteLeitura_ != v) {
+            somenteLeitura_ = v;
+            notificar();
+        }
+    }
     bool tabStop() const { return tabStop_; }
-    void setTabStop(bool v) { if (tabStop_ != v) { tabStop_ = v; notificar(); } }
+    void setTabStop(bool v) {
+        if (tabStop_ != v) {
+            tabStop_ = v;
+            notificar();
+        }
+    }
     int cor() const { return cor_; }
-    void setCor(int c) { if (cor_ != c) { cor_ = c; notificar(); } }
+    void setCor(int c) {
+        if (cor_ != c) {
+            cor_ = c;
+            notificar();
+        }
+    }
     int corFonte() const { return corFonte_; }
-    void setCorFonte(int c) { if (corFonte_ != c) { corFonte_ = c; notificar(); } }
+    void setCorFonte(int c) {
+        if (corFonte_ != c) {
+            corFonte_ = c;
+            notificar();
+        }
+    }
 
     // Check boxes and radio buttons. Setting it runs the click handler when the state changes,
     // as a programmatic Checked := does.
@@ -70,18 +103,26 @@ public:
     void setIndice(int i);
 
     // Select the whole text of an edit (for overtyping); the view selects when the count grows.
-    void selecionarTudo() { ++selecoes_; notificar(); }
+    void selecionarTudo() {
+        ++selecoes_;
+        notificar();
+    }
     int selecoes() const { return selecoes_; }
 
     // Date pickers.
     const QDate& data() const { return data_; }
-    void setData(const QDate& d) { if (data_ != d) { data_ = d; notificar(); } }
+    void setData(const QDate& d) {
+        if (data_ != d) {
+            data_ = d;
+            notificar();
+        }
+    }
 
     // Event handlers, wired by the subsystems that own the events.
     std::function<void()> aoEntrar;
     std::function<void()> aoSair;
-    std::function<void()> aoClicar;       // click, or a change of `marcado` / the combo selection
-    std::function<void()> aoMudarTexto;   // text changed
+    std::function<void()> aoClicar;     // click, or a change of `marcado` / the combo selection
+    std::function<void()> aoMudarTexto; // text changed
     std::function<void()> aoPressionarMouse;
     std::function<void()> aoSoltarMouse;
     std::function<void(EventoTecla&)> aoTecla;
@@ -89,13 +130,32 @@ public:
     // One observer, the view's binder.
     std::function<void(const Controle&)> aoAlterar;
 
-protected:
-    void notificar() { if (aoAlterar) aoAlterar(*this); }
+  protected:
+    void notificar() {
+        if (aoAlterar) aoAlterar(*this);
+    }
+    // A control that keeps its content in another form (a number) makes its text only when
+    // something reads it: it marks the text pending and fills it in textoFormado().
+    void marcarTextoPendente() { textoPendente_ = true; }
+    virtual QString textoFormado() const { return texto_; }
+    // Runs after setTexto changed the text (before the observers hear of it).
+    virtual void textoDefinido() {}
+    // The text-changed handler and the observer, as setTexto runs them.
+    void avisarMudancaTexto() {
+        notificar();
+        if (aoMudarTexto) aoMudarTexto();
+    }
 
-private:
+  private:
+    void formarTexto() const {
+        texto_ = textoFormado();
+        textoPendente_ = false;
+    }
+
     QString nome_;
     TipoControle tipo_;
-    QString texto_;
+    mutable QString texto_;
+    mutable bool textoPendente_ = false;
     bool habilitado_ = true;
     bool visivel_ = true;
     bool somenteLeitura_ = false;

@@ -9,9 +9,31 @@ namespace tarifex {
 
 namespace {
 
+constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The common case without the decimal text: when valor x 10^casas lies clearly away from a half,
+// the 15-digit form rounds to the same integer n, and n / 10^casas (two exact doubles, one
+// correctly rounded division) is the double the decimal text n e-casas reads as. Near a half,
+// with too many digits or a result of zero the decimal form decides.
+bool arredondarDireto(double valor, int casas, double& resultado) {
+    if (casas < 0 || casas > 9) return false;
+    const double escala = potencias10[casas];
+    const double y = std::fabs(valor) * escala;
+    if (!(y < 1e13)) return false; // also NaN
+    const double inteiro = std::floor(y);
+    const double fracao = y - inteiro;
+    // The 15-digit form lies within 5e-15 of valor (relative); the product adds one rounding.
+    if (std::fabs(fracao - 0.5) <= y * 2e-14 + 1e-300) return false;
+    const double n = fracao > 0.5 ? inteiro + 1.0 : inteiro;
+    if (n == 0.0) return false;
+    resultado = std::copysign(n / escala, valor);
+    return true;
+}
+
 // Rounds the 15-significant-digit decimal form of `valor` to `casas` decimals.
 double arredondarDecimal(double valor, int casas, bool meioPar) {
     if (!std::isfinite(valor) || valor == 0.0) return valor;
+    if (double r; arredondarDireto(valor, casas, r)) return r;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", valor);
     // buf: [-]d.dddddddddddddde[+-]XX
@@ -21,7 +43,7 @@ double arredondarDecimal(double valor, int casas, bool meioPar) {
     auto e = s.find('e');
     int expoente = std::atoi(s.c_str() + e + 1);
     std::string digitos = s.substr(0, 1) + s.substr(2, e - 2); // 15 digits, value = 0.D * 10^(expoente+1)
-    int manter = expoente + 1 + casas;                          // digits kept
+    int manter = expoente + 1 + casas;                         // digits kept
     if (manter >= static_cast<int>(digitos.size())) return std::strtod(buf, nullptr);
     if (manter < 0) return 0.0;
     char proximo = digitos[manter];
@@ -32,25 +54,35 @@ double arredondarDecimal(double valor, int casas, bool meioPar) {
         subir = proximo > '5';
     } else {
         bool restoZero = digitos.find_first_not_of('0', manter + 1) == std::string::npos;
-        if (!restoZero) subir = true;
-        else subir = manter > 0 && ((digitos[manter - 1] - '0') % 2 == 1);
+        if (!restoZero)
+            subir = true;
+        else
+            subir = manter > 0 && ((digitos[manter - 1] - '0') % 2 == 1);
     }
     // The last kept digit weighs 10^(expoente - manter + 1), also after a carry.
     std::string mantidos = manter > 0 ? digitos.substr(0, manter) : std::string("0");
     if (subir) {
         int i = static_cast<int>(mantidos.size()) - 1;
-        while (i >= 0 && mantidos[i] == '9') mantidos[i--] = '0';
-        if (i >= 0) mantidos[i]++;
-        else mantidos.insert(0, "1");
+        while (i >= 0 && mantidos[i] == '9')
+            mantidos[i--] = '0';
+        if (i >= 0)
+            mantidos[i]++;
+        else
+            mantidos.insert(0, "1");
     }
-    std::string texto = std::string(negativo ? "-" : "") + mantidos + "e" + std::to_string(expoente - manter + 1);
+    std::string texto =
+        std::string(negativo ? "-" : "") + mantidos + "e" + std::to_string(expoente - manter + 1);
     return std::strtod(texto.c_str(), nullptr);
 }
 
 } // namespace
 
-double arredondar(double valor, int casas) { return arredondarDecimal(valor, casas, false); }
-double arredondarPar(double valor, int casas) { return arredondarDecimal(valor, casas, true); }
+double arredondar(double valor, int casas) {
+    return arredondarDecimal(valor, casas, false);
+}
+double arredondarPar(double valor, int casas) {
+    return arredondarDecimal(valor, casas, true);
+}
 
 long long parteInteira(double valor) {
     // Judge on the 15-digit form so that 99.99999999999999 stays 99 and 100.0000000000001 stays 100.
@@ -65,7 +97,8 @@ QString formatarNumero(double valor, int casas, bool milhar) {
     QString inteiro = texto.section('.', 0, 0);
     QString decimais = casas > 0 ? texto.section('.', 1, 1) : QString();
     if (milhar) {
-        for (int i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, '.');
+        for (int i = inteiro.size() - 3; i > 0; i -= 3)
+            inteiro.insert(i, '.');
     }
     QString r = (v < 0 ? QStringLiteral("-") : QString()) + inteiro;
     if (casas > 0) r += ',' + decimais;

@@ -3,17 +3,31 @@
 #include "common/Erro.h"
 #include "common/Numero.h"
 
+#include <cmath>
+
 namespace tarifex {
 
 double Campo::valor() const {
-    double v = 0.0;
-    if (!lerNumero(texto(), v)) throw ErroConversao("'" + texto() + "' is not a valid floating point value");
-    // Text typed with more decimals than the field holds reads as the field will show it.
-    return arredondar(v, casas_);
+    if (!valido_) throw ErroConversao("'" + texto() + "' is not a valid floating point value");
+    return valor_;
 }
 
 void Campo::setValor(double v) {
-    setTexto(formatar(v));
+    const double r = arredondar(v, casas_);
+    if (numerico_) {
+        if (r == valor_ || (std::isnan(r) && std::isnan(valor_))) return;
+        valor_ = r;
+        marcarTextoPendente();
+        avisarMudancaTexto();
+        return;
+    }
+    // A typed text is on show: the handlers run only when the shown text changes.
+    const bool mudou = texto() != formatar(r);
+    valor_ = r;
+    numerico_ = true;
+    valido_ = true;
+    marcarTextoPendente();
+    if (mudou) avisarMudancaTexto();
 }
 
 long long Campo::inteiro() const {
@@ -25,8 +39,21 @@ QString Campo::formatar(double v) const {
 }
 
 void Campo::normalizar() {
+    if (numerico_ || !valido_) return;
     double v = 0.0;
-    if (lerNumero(texto(), v)) setTexto(formatar(v));
+    if (lerNumero(texto(), v)) setValor(v);
+}
+
+QString Campo::textoFormado() const {
+    return formatar(valor_);
+}
+
+void Campo::textoDefinido() {
+    numerico_ = false;
+    double v = 0.0;
+    valido_ = lerNumero(texto(), v);
+    // Text typed with more decimals than the field holds reads as the field will show it.
+    valor_ = valido_ ? arredondar(v, casas_) : 0.0;
 }
 
 void TravarCampo(Controle& c) {

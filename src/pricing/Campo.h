@@ -1,6 +1,7 @@
 #pragma once
 // A numeric field of the calculation sheet: writing a number rounds it to the field's decimals
-// (halves away from zero) and keeps it as text; reading returns the rounded value.
+// (halves away from zero) and keeps the rounded number; its text is made when something reads it.
+// A typed text is kept as typed and read as its rounded value.
 #include "common/Controle.h"
 
 namespace tarifex {
@@ -9,7 +10,7 @@ class Campo : public Controle {
   public:
     Campo(QString nome, int casas, bool moeda)
         : Controle(std::move(nome), TipoControle::Numero), casas_(casas), moeda_(moeda) {
-        setTexto(formatar(0.0));
+        marcarTextoPendente();
     }
     int casas() const { return casas_; }
     bool moeda() const { return moeda_; }
@@ -25,9 +26,16 @@ class Campo : public Controle {
     // text that is no number stays as typed.
     void normalizar();
 
+  protected:
+    QString textoFormado() const override;
+    void textoDefinido() override;
+
   private:
     int casas_;
     bool moeda_;
+    double valor_ = 0.0;   // rounded value of the text
+    bool numerico_ = true; // the text is the formatted valor_ (made on demand)
+    bool valido_ = true;   // the typed text is a number
 };
 
 // Locking of the sheet: read-only, light grey, no tab stop; and back.

@@ -5,12 +5,18 @@
 using namespace tarifex;
 
 TEST(Numero, ArredondaMeioParaLongeDoZeroNaFormaDecimal) {
-    struct Caso { double v; int casas; double esperado; };
-    const Caso casos[] = {
-        {1.005, 2, 1.01}, {2.675, 2, 2.68}, {-2.675, 2, -2.68}, {4.99995, 4, 5.0}, {0.5, 0, 1.0},
-        {0.004, 2, 0.0},  {0.0049, 2, 0.0}, {33.33 * 0.15, 4, 4.9995}, {99.995, 2, 100.0}, {123.4565, 3, 123.457},
+    struct Caso {
+        double v;
+        int casas;
+        double esperado;
     };
-    for (const auto& c : casos) EXPECT_DOUBLE_EQ(arredondar(c.v, c.casas), c.esperado) << c.v << " " << c.casas;
+    const Caso casos[] = {
+        {1.005, 2, 1.01},   {2.675, 2, 2.68},       {-2.675, 2, -2.68}, {4.99995, 4, 5.0},
+        {0.5, 0, 1.0},      {0.004, 2, 0.0},        {0.0049, 2, 0.0},   {33.33 * 0.15, 4, 4.9995},
+        {99.995, 2, 100.0}, {123.4565, 3, 123.457},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(arredondar(c.v, c.casas), c.esperado) << c.v << " " << c.casas;
 }
 
 TEST(Numero, ArredondaMeioParaParQuandoPedido) {
@@ -39,4 +45,36 @@ TEST(Numero, LeTextoDaTela) {
     EXPECT_TRUE(lerNumero("1.65", v));
     EXPECT_DOUBLE_EQ(v, 1.65);
     EXPECT_FALSE(lerNumero("abc", v));
+}
+
+// The decimal form decides also where a double lies a hair from a half or carries more digits than
+// the fast path trusts: the results are the very doubles the decimal texts read as.
+TEST(Numero, ArredondaNaFormaDecimalTambemPertoDoMeioEComMuitosDigitos) {
+    struct Caso {
+        double v;
+        int casas;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {0.125, 2, 0.13}, // an exact binary half: away from zero
+        {-0.125, 2, -0.13},
+        {1.0049999999, 2, 1.0},                   // 15 digits 1.00499999990000: below the half
+        {1.00499999999999989, 2, 1.01},           // the double of 1.005: its 15 digits are 1.00500000000000
+        {1234.5675, 3, 1234.568},                 // binary 1234.56749999..., 15 digits 1234.56750000000
+        {0.285, 2, 0.29},                         // binary 0.28499999999999998
+        {8.345, 2, 8.35},                         // binary 8.3449999999999997
+        {123456789012.345, 2, 123456789012.35},   // 15 digits exactly: the half goes up
+        {12345678901234.56, 2, 12345678901234.6}, // 16 digits given: 15 kept, 1.23456789012346e13
+        {0.0004, 3, 0.0},
+        {0.0005, 3, 0.001},
+        {99.9949999, 2, 99.99},
+        {7.0, 4, 7.0},
+        {2.5, 0, 3.0},
+        {-3.5, 0, -4.0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(arredondar(c.v, c.casas), c.esperado) << c.v << " " << c.casas;
+    EXPECT_EQ(arredondarPar(0.125, 2), 0.12);
+    EXPECT_EQ(arredondarPar(0.135, 2), 0.14); // binary 0.13500000000000000888, 15 digits a half
+    EXPECT_EQ(arredondarPar(1.0049999999, 2), 1.0);
 }
