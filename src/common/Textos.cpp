@@ -30,4 +30,8 @@ long long inteiroDoTexto(const QString& texto) {
     return ok ? v : 0;
 }
 
+QString textoNaoNulo(const QString& texto) {
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
 } // namespace tarifex

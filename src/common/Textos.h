@@ -12,5 +12,8 @@ double TextoParaValor(const QString& texto);
 QString SomenteDigitos(const QString& texto);
 // A caption such as "1000001 " trimmed and read as an integer; 0 when it is none.
 long long inteiroDoTexto(const QString& texto);
+// The text itself, never a null QString: a null QString binds as NULL, an empty text must be
+// stored as ''.
+QString textoNaoNulo(const QString& texto);
 
 } // namespace tarifex

@@ -1,5 +1,7 @@
 #include "saving/ColunasDadas.h"
 
+#include "common/Textos.h"
+
 namespace tarifex {
 
 void GravarColunasDadas(Consulta& consulta, const QString& tabela, const QString& codigo,
@@ -24,7 +26,7 @@ void GravarColunasDadas(Consulta& consulta, const QString& tabela, const QString
     if (valor != QStringLiteral("-")) {
         colunas += QStringLiteral(", ") + coluna;
         valores += QStringLiteral(", :") + coluna;
-        parametros.emplace_back(coluna, valor);
+        parametros.emplace_back(coluna, textoNaoNulo(valor));
     }
     // 3.
     consulta.ExecutarComando(colunas + QLatin1Char('\n') + valores + QLatin1Char('\n') +

@@ -1,3 +1,4 @@
+#include "common/Textos.h"
 #include "saving/ColunasDadas.h"
 #include "saving/FlagsProduto.h"
 #include "workbench/Workbench.h"
@@ -73,7 +74,7 @@ void FlagsProduto::btFlagsClick() {
     const QString abc =
         dados.abc.size() == 1 && dados.abc[0] >= QLatin1Char('A') && dados.abc[0] <= QLatin1Char('Z')
             ? dados.abc
-            : QString();
+            : textoNaoNulo(QString());
     // 5.
     w.Qry_Geral.ExecutarComando(
         QStringLiteral(

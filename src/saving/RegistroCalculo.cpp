@@ -1,3 +1,4 @@
+#include "common/Textos.h"
 #include "pricing/Margem.h"
 #include "pricing/MotorPrecos.h"
 #include "saving/Codigos.h"
@@ -81,8 +82,9 @@ void Gravacao::RegistrarCalculo(long long codigo, const QString& tabela, const C
         {"dola_dt_pago", dataDolar("eDtDolarPago")},
         {"dola_dt_recalculado", dataDolar("eDtDolarRecalculado")},
         {"novo_calculo", QStringLiteral("S")},
-        {"calculo_lote", w.CalculoEmLote ? QStringLiteral("S") : QString()},
-        {"arquivo", w.CalculoEmLote ? w.ArquivoLote : QString()},
+        // An interactive save writes the empty text, not NULL, into both.
+        {"calculo_lote", textoNaoNulo(w.CalculoEmLote ? QStringLiteral("S") : QString())},
+        {"arquivo", textoNaoNulo(w.CalculoEmLote ? w.ArquivoLote : QString())},
     };
     // 3.
     w.Qry_Geral.ExecutarComando(

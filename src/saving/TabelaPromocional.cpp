@@ -1,3 +1,4 @@
+#include "common/Textos.h"
 #include "saving/Codigos.h"
 #include "saving/Promocoes.h"
 #include "workbench/Workbench.h"
@@ -25,7 +26,7 @@ void Promocoes::IncluirNaTabela(long long codigo, long long codigoFamilia) {
         QStringLiteral("Update or insert into tabela ( promocao, loja, codigo, codref, titulo "
                        ") values ( :promocao, :loja, :codigo, :codref, :titulo) matching "
                        "(codigo)"),
-        {{"promocao", promocao},
+        {{"promocao", textoNaoNulo(promocao)},
          {"loja", QStringLiteral("GRALHEM")},
          {"codigo", codigo},
          {"codref", codigoFamilia},

@@ -1,7 +1,8 @@
 #pragma once
 // A workbench on a fresh store database with one product family (normal code 1000001 and one
-// promotional code per table), and a second connection to read what the workbench wrote.
+// promotional code per table), and a raw reader of what the workbench wrote.
 #include "common/Bancada.h"
+#include "common/LeituraCrua.h"
 #include "db/Conexao.h"
 #include "workbench/Workbench.h"
 
@@ -13,28 +14,6 @@
 
 namespace tarifex::teste {
 
-// The store database seen from outside the workbench.
-class LeituraLoja {
-  public:
-    explicit LeituraLoja(const QString& banco) {
-        conexao_.definirBanco(banco);
-        conexao_.definirCredenciais(QStringLiteral("SYSDBA"), QString());
-        conexao_.conectar();
-    }
-    Consulta& ler(const QString& sql) {
-        consulta_.LerConsulta(sql);
-        return consulta_;
-    }
-    double real(const QString& sql, const QString& coluna) { return ler(sql).real(coluna); }
-    long long inteiro(const QString& sql, const QString& coluna) { return ler(sql).inteiro(coluna); }
-    QString texto(const QString& sql, const QString& coluna) { return ler(sql).texto(coluna); }
-    int linhas(const QString& sql) { return ler(sql).quantidade(); }
-
-  private:
-    Conexao conexao_;
-    Consulta consulta_{conexao_, QStringLiteral("leitura")};
-};
-
 class AmbienteGravacao : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -42,7 +21,7 @@ class AmbienteGravacao : public ::testing::Test {
         b->naLoja(familia());
         b->conectar();
         w = b->w.get();
-        leitura = std::make_unique<LeituraLoja>(b->loja);
+        leitura = std::make_unique<LeituraCrua>(b->loja);
         // The banner's texts, in order.
         w->ctl(QStringLiteral("Panel1")).aoAlterar = [this](const Controle& c) {
             if (c.visivel() && (banners.isEmpty() || banners.back() != c.texto())) banners << c.texto();
@@ -177,7 +156,7 @@ class AmbienteGravacao : public ::testing::Test {
     }
     QStringList ordem() {
         QStringList r;
-        for (Consulta& q =
+        for (LinhasCruas& q =
                  leitura->ler(QStringLiteral("select tabela, codigo from ordem_escrita order by n"));
              !q.fim(); q.proxima())
             r << q.texto(QStringLiteral("tabela")) + QLatin1Char(' ') + q.texto(QStringLiteral("codigo"));
@@ -186,7 +165,7 @@ class AmbienteGravacao : public ::testing::Test {
 
     std::unique_ptr<Bancada> b;
     Workbench* w = nullptr;
-    std::unique_ptr<LeituraLoja> leitura;
+    std::unique_ptr<LeituraCrua> leitura;
     QStringList banners;
 };
 

@@ -26,7 +26,7 @@ class Flags : public AmbienteGravacao {
         w->focar(QStringLiteral("eQde501"));
     }
     int promocoes() { return leitura->linhas("select produto from n_promocao"); }
-    Consulta& promocao() { return leitura->ler("select * from n_promocao where produto = 1000001"); }
+    LinhasCruas& promocao() { return leitura->ler("select * from n_promocao where produto = 1000001"); }
 };
 
 } // namespace
@@ -112,7 +112,7 @@ TEST_F(Flags, DialogoGravaOsSeteValoresEFlagVaziaViraZero) {
     resposta.abc = "C";
     b->dialogos.respostaFlags = resposta;
     w->clicar("btFlags");
-    Consulta& p = promocao();
+    LinhasCruas& p = promocao();
     EXPECT_EQ(p.inteiro("flag1"), 4);
     EXPECT_EQ(p.inteiro("flag2"), 25);
     EXPECT_FALSE(p.nulo("flag3"));
@@ -129,6 +129,19 @@ TEST_F(Flags, DialogoGravaOsSeteValoresEFlagVaziaViraZero) {
     sair("ePromoNumerica");
     sair("ePromoComissao");
     EXPECT_EQ(b->dialogos.registros.size(), 1u); // the dialog only
+}
+
+TEST_F(Flags, DialogoSemLetraGravaAFlagAbcComoTextoVazio) {
+    // The empty item and no item at all both store the empty text, which is not NULL.
+    b->naLoja({"insert into n_promocao (produto, flag_abc) values (1000001, 'C')"});
+    for (const QString& escolha : {QString(), QStringLiteral("")}) {
+        DadosFlags resposta;
+        resposta.abc = escolha;
+        b->dialogos.respostaFlags = resposta;
+        w->clicar("btFlags");
+        EXPECT_EQ(promocao()["flag_abc"], Lido::texto("")) << (escolha.isNull() ? "no item" : "empty item");
+        EXPECT_EQ(w->produto.FlagAbc, "");
+    }
 }
 
 TEST_F(Flags, DialogoMostraOsValoresAtuaisECancelarNaoGrava) {
@@ -181,7 +194,7 @@ TEST_F(Flags, GravarFlagsSoComOQueFoiDado) {
     fl().GravarFlags("1000001", "", "", "", "", "", "", "-");
     EXPECT_EQ(promocoes(), 0);
     fl().GravarFlags("1000001", "", "", "", "", "", "", "B");
-    Consulta& p = promocao();
+    LinhasCruas& p = promocao();
     EXPECT_EQ(p.texto("flag_abc"), "B");
     for (const char* f : {"flag1", "flag2", "flag3", "flag4", "flag5", "flag6"})
         EXPECT_TRUE(p.nulo(f)) << f;
@@ -198,12 +211,12 @@ TEST_F(Flags, GravarComprasSoComOQueFoiDado) {
     fl().GravarCompras("1000001", "", "", "", "-");
     EXPECT_EQ(leitura->linhas("select produto from n_compras"), 0);
     fl().GravarCompras("1000001", "", "X", "", "-");
-    Consulta& c = leitura->ler("select * from n_compras where produto = 1000001");
+    LinhasCruas& c = leitura->ler("select * from n_compras where produto = 1000001");
     EXPECT_EQ(c.texto("flag2"), "X");
     EXPECT_TRUE(c.nulo("flag1"));
     EXPECT_TRUE(c.nulo("observacao"));
     fl().GravarCompras("1000001", "A", "", "", "comprar em maio");
-    Consulta& d = leitura->ler("select * from n_compras where produto = 1000001");
+    LinhasCruas& d = leitura->ler("select * from n_compras where produto = 1000001");
     EXPECT_EQ(d.texto("flag1"), "A");
     EXPECT_EQ(d.texto("flag2"), "X");
     EXPECT_EQ(d.texto("observacao"), "comprar em maio");

@@ -12,7 +12,7 @@ namespace {
 class GravacaoPrecos : public AmbienteGravacao {
   protected:
     std::array<double, 6> precos(long long codigo) {
-        Consulta& q = leitura->ler(QStringLiteral("select * from Produtos where Codigo = %1").arg(codigo));
+        LinhasCruas& q = leitura->ler(QStringLiteral("select * from Produtos where Codigo = %1").arg(codigo));
         std::array<double, 6> r{};
         for (int i = 0; i < 6; ++i)
             r[i] = q.real(QStringLiteral("Alvora%1").arg(i + 1));
@@ -68,7 +68,8 @@ TEST_F(GravacaoPrecos, SeisPrecosArredondamAoCentavoPar) {
 
 TEST_F(GravacaoPrecos, QuantidadeNasQuatroColunas) {
     g().GravarQuantidade(6000001, 7);
-    Consulta& q = leitura->ler("select Quant1, Quant2, Quant3, Quant4 from Produtos where Codigo = 6000001");
+    LinhasCruas& q =
+        leitura->ler("select Quant1, Quant2, Quant3, Quant4 from Produtos where Codigo = 6000001");
     for (const char* c : {"Quant1", "Quant2", "Quant3", "Quant4"})
         EXPECT_EQ(q.inteiro(c), 7) << c;
 }
@@ -117,7 +118,7 @@ class QuantidadesPromocionais : public GravacaoPrecos {
         w->ctl("Label118").setTexto("8000001");
     }
     QList<long long> quantidades(long long codigo) {
-        Consulta& q = leitura->ler(QStringLiteral("select * from Produtos where Codigo = %1").arg(codigo));
+        LinhasCruas& q = leitura->ler(QStringLiteral("select * from Produtos where Codigo = %1").arg(codigo));
         return {q.inteiro("Quant1"), q.inteiro("Quant2"), q.inteiro("Quant3"), q.inteiro("Quant4")};
     }
     // The head store's path as the registry holds it: the connection's name in lower case.

@@ -54,7 +54,7 @@ TEST_F(GravarCalculo, ProdutoNormalComCincoCodigosGravaSeisProdutosESeisCalculos
                            "Produtos 8000001", "Calculo 8000001", "Produtos 9000001", "Calculo 9000001"}));
     for (const Esperado& e : esperados) {
         SCOPED_TRACE(e.codigo);
-        Consulta& p = leitura->ler(produto(e.codigo));
+        LinhasCruas& p = leitura->ler(produto(e.codigo));
         for (int i = 0; i < 6; ++i)
             EXPECT_NEAR(p.real(QStringLiteral("Alvora%1").arg(i + 1)), e.p[i], 1e-9) << i;
         EXPECT_NEAR(p.real("Custo_Saida"), e.custo, 1e-9);
@@ -72,7 +72,7 @@ TEST_F(GravarCalculo, ProdutoNormalComCincoCodigosGravaSeisProdutosESeisCalculos
         EXPECT_DOUBLE_EQ(p.real("Cat"), 100);
         EXPECT_DOUBLE_EQ(p.real("Desconto"), 0);
 
-        Consulta& c = leitura->ler(calculo(e.codigo));
+        LinhasCruas& c = leitura->ler(calculo(e.codigo));
         EXPECT_NEAR(c.real("Vlr_AVista"), e.p[0], 1e-9);
         EXPECT_NEAR(c.real("Vlr_30dd"), e.p[1], 1e-9);
         EXPECT_NEAR(c.real("Vlr_306090dd"), e.p[3], 1e-9);
@@ -88,7 +88,7 @@ TEST_F(GravarCalculo, ProdutoNormalComCincoCodigosGravaSeisProdutosESeisCalculos
     EXPECT_EQ(leitura->linhas("select distinct Data, Hora from Calculo"), 1);
 
     // eAutomatico "SIM": the 70000 row in Tabela with the derived term prices.
-    Consulta& t = leitura->ler("select * from Tabela where codigo = 7000001");
+    LinhasCruas& t = leitura->ler("select * from Tabela where codigo = 7000001");
     ASSERT_FALSE(t.vazia());
     EXPECT_EQ(t.texto("promocao"), "70000");
     EXPECT_EQ(t.texto("loja"), "GRALHEM");
@@ -130,10 +130,10 @@ TEST_F(GravarCalculo, ComListaPadraoA60000TemSeisPrecosAjustadosEA80000NaoSeAjus
     w->ctl("btGravar").setHabilitado(true);
     gravar();
     // S(0, 92.07) = 91.90 (nearer than 93.90).
-    Consulta& p60 = leitura->ler(produto(6000001));
+    LinhasCruas& p60 = leitura->ler(produto(6000001));
     for (int i = 1; i <= 6; ++i)
         EXPECT_DOUBLE_EQ(p60.real(QStringLiteral("Alvora%1").arg(i)), 91.90) << i;
-    Consulta& p80 = leitura->ler(produto(8000001));
+    LinhasCruas& p80 = leitura->ler(produto(8000001));
     EXPECT_NEAR(p80.real("Alvora1"), 90.21, 1e-9);
     // 91.1121 and 102.237798531 in cents, not moved to 91.90 or any other standard price.
     EXPECT_NEAR(p80.real("Alvora2"), 91.11, 1e-9);
@@ -159,7 +159,7 @@ TEST_F(GravarCalculo, CodigoNaFaixa60GravaSoASuaTabelaComOsValoresDaFicha) {
     prepararNormal(QStringLiteral("6000001"));
     gravar();
     EXPECT_EQ(ordem(), (QStringList{"Produtos 6000001", "Calculo 6000001"}));
-    Consulta& p = leitura->ler(produto(6000001));
+    LinhasCruas& p = leitura->ler(produto(6000001));
     EXPECT_DOUBLE_EQ(p.real("Alvora1"), 100.00);
     EXPECT_DOUBLE_EQ(p.real("Alvora3"), 108.52);
     EXPECT_DOUBLE_EQ(p.real("Alvora6"), 117.20);
@@ -265,8 +265,8 @@ TEST_F(GravarCalculo, CalculoAutomaticoPulaPrecoMinimoENaoBipa) {
     w->gravacao().GravarCalculo();
     EXPECT_EQ(calculos(), 6);
     EXPECT_EQ(b->dialogos.bipes(), 0);
-    EXPECT_EQ(leitura->texto(calculo(5000001), "Calculo_Lote"), "S");
-    EXPECT_EQ(leitura->texto(calculo(5000001), "Arquivo"), "/tmp/lista.xlsx");
+    EXPECT_EQ(leitura->celula(calculo(5000001), "Calculo_Lote"), Lido::texto("S"));
+    EXPECT_EQ(leitura->celula(calculo(5000001), "Arquivo"), Lido::texto("/tmp/lista.xlsx"));
 }
 
 TEST_F(GravarCalculo, BotaoGravarLimpaAMarcaDeLote) {
@@ -276,8 +276,10 @@ TEST_F(GravarCalculo, BotaoGravarLimpaAMarcaDeLote) {
     gravar();
     EXPECT_FALSE(w->CalculoEmLote);
     EXPECT_TRUE(w->ArquivoLote.isEmpty());
-    EXPECT_EQ(leitura->texto(calculo(1000001), "Calculo_Lote"), "");
-    EXPECT_EQ(leitura->texto(calculo(1000001), "Arquivo"), "");
+    // The empty text, not NULL: the records that are not batch records are found by their mark.
+    EXPECT_EQ(leitura->celula(calculo(1000001), "Calculo_Lote"), Lido::texto(""));
+    EXPECT_EQ(leitura->celula(calculo(1000001), "Arquivo"), Lido::texto(""));
+    EXPECT_EQ(leitura->linhas("select Codigo from Calculo where Calculo_Lote <> 'S' and Arquivo = ''"), 6);
 }
 
 TEST_F(GravarCalculo, NaKqt1AsLinhas90000Sobrevivem) {
@@ -297,7 +299,8 @@ TEST_F(GravarCalculo, NaKqt1AsLinhas90000Sobrevivem) {
         escolherLoja(QString::fromLatin1(c.loja));
         gravar();
         QStringList restam;
-        for (Consulta& q = leitura->ler("select codigo from Tabela order by codigo"); !q.fim(); q.proxima())
+        for (LinhasCruas& q = leitura->ler("select codigo from Tabela order by codigo"); !q.fim();
+             q.proxima())
             restam << q.texto("codigo");
         EXPECT_EQ(restam, c.restam);
     }

@@ -34,7 +34,7 @@ TEST_F(PainelPromocional, MarcarInsereOsValoresGuardadosNoProdutoPromocional) {
     w->ficha.eVlr50.setValor(33); // the panel's fields are not what is inserted
     w->ficha.eQde501.setValor(99);
     clicarCaixa("cb50000");
-    Consulta& t = leitura->ler("select * from Tabela where codigo = 5000001");
+    LinhasCruas& t = leitura->ler("select * from Tabela where codigo = 5000001");
     ASSERT_FALSE(t.vazia());
     EXPECT_EQ(t.texto("promocao"), "50000");
     EXPECT_EQ(t.texto("loja"), "GRALHEM");
@@ -225,8 +225,8 @@ TEST_F(PainelPromocional, IncluirNaTabelaNomeiaAPromocaoPelaFaixa) {
                  {1000002, 1000001, ""}};
     for (const Caso& c : casos) {
         w->promocoes().IncluirNaTabela(c.codigo, c.familia);
-        Consulta& t = leitura->ler(QStringLiteral("select * from Tabela where codigo = %1").arg(c.codigo));
-        EXPECT_EQ(t.texto("promocao"), QString::fromLatin1(c.promocao)) << c.codigo;
+        LinhasCruas& t = leitura->ler(QStringLiteral("select * from Tabela where codigo = %1").arg(c.codigo));
+        EXPECT_EQ(t["promocao"], Lido::texto(QString::fromLatin1(c.promocao))) << c.codigo; // '' is not NULL
         EXPECT_EQ(t.texto("titulo"), "CALCULO EM LOTE");
         EXPECT_EQ(t.texto("loja"), "GRALHEM");
         EXPECT_EQ(t.inteiro("codref"), c.familia);
@@ -236,7 +236,7 @@ TEST_F(PainelPromocional, IncluirNaTabelaNomeiaAPromocaoPelaFaixa) {
 TEST_F(PainelPromocional, IncluirNaTabelaMantemValoresEQuantidadesDaLinhaExistente) {
     b->naLoja({"insert into Tabela (codigo, promocao, valor1, quant1) values (5000001, '50000', 12.5, 3)"});
     w->promocoes().IncluirNaTabela(5000001, 1000001);
-    Consulta& t = leitura->ler("select * from Tabela where codigo = 5000001");
+    LinhasCruas& t = leitura->ler("select * from Tabela where codigo = 5000001");
     EXPECT_DOUBLE_EQ(t.real("valor1"), 12.5);
     EXPECT_EQ(t.inteiro("quant1"), 3);
     w->promocoes().ExcluirDaTabela(5000001);

@@ -47,7 +47,7 @@ class RegistroCalculo : public AmbienteGravacao {
         w->ctl("eDtDolarRecalculado").setData(QDate(2024, 1, 5));
     }
     ConjuntoValores valores() { return {90, 91, 92, 93, 94, 95, 72}; }
-    Consulta& registro(long long codigo) {
+    LinhasCruas& registro(long long codigo) {
         return leitura->ler(QStringLiteral("select * from Calculo where Codigo = %1").arg(codigo));
     }
 };
@@ -56,7 +56,7 @@ class RegistroCalculo : public AmbienteGravacao {
 
 TEST_F(RegistroCalculo, CadaColunaComOValorDaFicha) {
     w->gravacao().RegistrarCalculo(5000001, QStringLiteral("50000"), valores());
-    Consulta& c = registro(5000001);
+    LinhasCruas& c = registro(5000001);
     ASSERT_FALSE(c.vazia());
     const std::pair<const char*, double> reais[] = {
         {"Nota_Fiscal", 1234},
@@ -98,8 +98,8 @@ TEST_F(RegistroCalculo, CadaColunaComOValorDaFicha) {
     EXPECT_EQ(c.texto("Usuario"), "ANA");
     EXPECT_EQ(c.texto("Lancado"), "SIM");
     EXPECT_EQ(c.texto("Novo_Calculo"), "S");
-    EXPECT_EQ(c.texto("Calculo_Lote"), "");
-    EXPECT_EQ(c.texto("Arquivo"), "");
+    EXPECT_EQ(c["Calculo_Lote"], Lido::texto("")); // the empty text, not NULL
+    EXPECT_EQ(c["Arquivo"], Lido::texto(""));
     EXPECT_EQ(c.data("Data"), QDate::currentDate());
     EXPECT_FALSE(c.nulo("Hora"));
     EXPECT_EQ(c.data("Dt_Entrada"), QDate(2024, 3, 15));
@@ -114,7 +114,7 @@ TEST_F(RegistroCalculo, CadaColunaComOValorDaFicha) {
 TEST_F(RegistroCalculo, ComOGrupoDoDolarVisivelGravaCotacoesEDatas) {
     w->ctl("eDolar").setVisivel(true);
     w->gravacao().RegistrarCalculo(1000001, QStringLiteral("NORMAL"), valores());
-    Consulta& c = registro(1000001);
+    LinhasCruas& c = registro(1000001);
     EXPECT_DOUBLE_EQ(c.real("dola_negociado"), 5.1);
     EXPECT_DOUBLE_EQ(c.real("dola_recalculado"), 5.4);
     EXPECT_EQ(c.data("dola_dt_calculado"), QDate(2024, 1, 3));
@@ -128,7 +128,7 @@ TEST_F(RegistroCalculo, SegundoRegistroDoCodigoSubstituiOPrimeiro) {
     w->ArquivoLote = QStringLiteral("/home/ana/lista.xls");
     w->gravacao().RegistrarCalculo(1000001, QStringLiteral("NORMAL"), {50, 51, 52, 53, 54, 55, 40});
     EXPECT_EQ(leitura->linhas("select Codigo from Calculo"), 1);
-    Consulta& c = registro(1000001);
+    LinhasCruas& c = registro(1000001);
     EXPECT_DOUBLE_EQ(c.real("Vlr_AVista"), 50);
     EXPECT_DOUBLE_EQ(c.real("Lucro"), 20);
     EXPECT_EQ(c.texto("Calculo_Lote"), "S");
@@ -144,7 +144,7 @@ TEST_F(RegistroCalculo, PrecoAnteriorDeCodigoNormalCopiaAFamiliaToda) {
     b->naLoja({"insert into Produtos (Codigo, Codigo_Referencia, Alvora1) values (2000001, 2000001, 9)"});
     w->gravacao().SalvarPrecoAnterior(1000001);
     EXPECT_EQ(leitura->linhas("select codigo_promocional from preco_anterior"), 6);
-    Consulta& p = leitura->ler("select * from preco_anterior where codigo_promocional = 7000001");
+    LinhasCruas& p = leitura->ler("select * from preco_anterior where codigo_promocional = 7000001");
     EXPECT_EQ(p.inteiro("produto"), 1000001);
     EXPECT_EQ(p.texto("tabela"), "70");
     EXPECT_EQ(p.inteiro("promocao_n"), 0);
@@ -181,7 +181,7 @@ TEST_F(RegistroCalculo, LinhaPromocionalComValoresQuantidadesEDadosDoProduto) {
     g.GravarTabelaPromocional(7000001, {6, 7, 8, 9}, valores(), QStringLiteral("70000"));
     g.GravarTabelaPromocional(7000001, {1, 1, 1, 2}, {80, 81, 82, 83, 84, 85, 60}, QStringLiteral("70000"));
     EXPECT_EQ(leitura->linhas("select codigo from Tabela"), 1);
-    Consulta& t = leitura->ler("select * from Tabela where codigo = 7000001");
+    LinhasCruas& t = leitura->ler("select * from Tabela where codigo = 7000001");
     EXPECT_EQ(t.texto("promocao"), "70000");
     EXPECT_EQ(t.texto("loja"), "GRALHEM");
     EXPECT_DOUBLE_EQ(t.real("valor1"), 80);

@@ -6,46 +6,17 @@
 
 #include "cli/ProgramaTarifex.h"
 #include "common/Ini.h"
+#include "common/LeituraCrua.h"
 #include "common/Numero.h"
 #include "workbench/Workbench.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariantList>
 
-#include <atomic>
 #include <limits>
 #include <memory>
 #include <vector>
 
 namespace tarifex::teste {
-
-// Every row of a query on one database, its columns in order (SYSDBA, embedded, a connection
-// opened and closed for this read alone).
-inline std::vector<QVariantList> lerLinhas(const QString& banco, const QString& sql) {
-    static std::atomic<int> n{0};
-    const QString nome = QStringLiteral("leitura-gravacao-%1").arg(++n);
-    std::vector<QVariantList> linhas;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        db.setDatabaseName(banco);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        EXPECT_TRUE(db.open()) << banco.toStdString();
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QVariantList linha;
-            for (int i = 0; i < q.record().count(); ++i)
-                linha << q.value(i);
-            linhas.push_back(linha);
-        }
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return linhas;
-}
 
 // The number a field shows ("1.234,56" reads 1234.56); NaN when it shows none.
 inline double numeroMostrado(const JanelaDoPlugin& j, const QString& campo) {

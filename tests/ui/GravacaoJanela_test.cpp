@@ -80,17 +80,13 @@ std::map<long long, QVariantList> calculosDaFamilia(const JanelaNaCopia& c) {
         r[l[0].toLongLong()] = l.mid(1);
     return r;
 }
-// Every promotional row of the store, as text, in code order.
+// Every promotional row of the store, as text, in code order: texts in quotes, NULL as NULL.
 QStringList linhasDaTabela(const JanelaNaCopia& c) {
     QStringList r;
     for (const QVariantList& l :
          c.ler("select codigo, promocao, codref, valor1, valor2, valor3, valor4, quant1, quant2, quant3, "
-               "quant4, loja from tabela order by codigo, promocao")) {
-        QStringList campos;
-        for (const QVariant& v : l)
-            campos << v.toString();
-        r << campos.join(QLatin1Char(' '));
-    }
+               "quant4, loja from tabela order by codigo, promocao"))
+        r << mostrarLinha(l);
     return r;
 }
 
@@ -146,7 +142,7 @@ class GravarNaJanela : public GravacaoNaJanela, public testing::WithParamInterfa
 TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIsReadyForTheNextCode) {
     const auto tabelaAntes = linhasDaTabela(c());
     const auto precosAntes = precosDaFamilia(c());
-    ASSERT_EQ(tabelaAntes.filter(QRegularExpression("^9000001 90000 ")).size(), 1);
+    ASSERT_EQ(tabelaAntes.filter(QRegularExpression("^9000001 '90000' ")).size(), 1);
 
     j().preencher(compra);
     ASSERT_FALSE(HasFatalFailure());
@@ -205,7 +201,7 @@ TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIs
     // calculation, so its 70000 row now carries the new 70000 prices; nothing else changed.
     for (const QString& m : mudancas(tabelaAntes, linhasDaTabela(c()))) {
         const QString promocao = m.section(QLatin1Char(' '), 2, 2);
-        const bool retirada = m.startsWith("- ") && (promocao == "90000" || promocao == "NULO");
+        const bool retirada = m.startsWith("- ") && (promocao == "'90000'" || promocao == "'NULO'");
         EXPECT_TRUE(retirada || m.section(QLatin1Char(' '), 1, 1) == "7000001") << m.toStdString();
     }
     EXPECT_TRUE(c().ler("select codigo from tabela where promocao in ('90000', 'NULO')").empty());
