@@ -18,9 +18,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
+
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace tarifex::teste {
 
@@ -189,6 +193,40 @@ void executar(const QString& banco, const QStringList& comandos) {
     }
     QSqlDatabase::removeDatabase(nome);
     if (!falha.isEmpty()) throw Erro(falha);
+}
+
+bool esperarComandoEmExecucao(const QString& banco, const QString& trecho) {
+    static std::atomic<int> contador{0};
+    const QString nome = QStringLiteral("tarifex-teste-monitor-%1").arg(++contador);
+    bool achou = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
+        db.setDatabaseName(banco);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (ehDoServidor(banco)) db.setPassword(senhaServidor());
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (db.open()) {
+            // State 1: the statement is executing (a lock wait included). The monitoring snapshot
+            // belongs to the transaction, so each look takes a new one.
+            const QString sql = QStringLiteral("select count(*) from mon$statements where mon$state = 1 and "
+                                               "mon$attachment_id <> current_connection and "
+                                               "mon$sql_text containing '%1'")
+                                    .arg(QString(trecho).replace(QLatin1Char('\''), QStringLiteral("''")));
+            const QDeadlineTimer prazo(std::chrono::seconds(30));
+            while (!achou && !prazo.hasExpired()) {
+                db.transaction();
+                {
+                    QSqlQuery q(db);
+                    achou = q.exec(sql) && q.next() && q.value(0).toInt() > 0;
+                }
+                db.commit();
+                if (!achou) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return achou;
 }
 
 } // namespace tarifex::teste

@@ -13,6 +13,11 @@ QString novaLoja(const QString& nome = QStringLiteral("loja"));
 QString novoSuporte();
 // Runs statements on a database, one per list entry, each committed (SYSDBA, embedded or server).
 void executar(const QString& banco, const QStringList& comandos);
+// Waits, with a generous bound, until another connection to the database is running a statement
+// whose text contains `trecho` (case-insensitive), such as a write that waits for another user's
+// lock; false when none ever did. Asks the database's monitoring tables through a connection of
+// its own, opened on the calling thread.
+bool esperarComandoEmExecucao(const QString& banco, const QString& trecho);
 // The folder that holds this test's copies (removed at the end of the run).
 QString pastaTemporaria();
 

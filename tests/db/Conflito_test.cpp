@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -57,7 +56,8 @@ TEST_P(ConflitoTeste, WriteBlockedByAnotherUsersUpdateFailsWithDeadlockOnceTheOt
             return mensagem;
         });
         preparado.get_future().wait();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(esperarComandoEmExecucao(banco, QStringLiteral("Alvora1")))
+            << "the write never ran into the other transaction's lock";
         EXPECT_EQ(resultado.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
             << "the write did not wait for the other transaction";
         ASSERT_TRUE(outro.commit());

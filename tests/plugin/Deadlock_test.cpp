@@ -12,18 +12,16 @@
 #include <QSqlQuery>
 
 #include <future>
-#include <thread>
 
 using namespace tarifex;
 using namespace tarifex::teste;
 
 namespace {
 
-// Another user's transaction that updates the row and commits after `espera`; it lives entirely on
-// a thread of its own, as a connection belongs to the thread that opened it.
-std::future<QString> outroUsuario(const QString& banco, std::promise<void>& atualizou,
-                                  std::chrono::milliseconds espera) {
-    return std::async(std::launch::async, [banco, &atualizou, espera] {
+// Another user's transaction that updates the row and commits once the workbench's write waits for
+// it; it lives entirely on a thread of its own, as a connection belongs to the thread that opened it.
+std::future<QString> outroUsuario(const QString& banco, std::promise<void>& atualizou) {
+    return std::async(std::launch::async, [banco, &atualizou] {
         const QString nome = QStringLiteral("deadlock-outro-usuario");
         QString falha;
         {
@@ -38,8 +36,9 @@ std::future<QString> outroUsuario(const QString& banco, std::promise<void>& atua
                     falha = q.lastError().text();
             }
             atualizou.set_value();
-            std::this_thread::sleep_for(espera);
-            if (falha.isEmpty() && !db.commit()) falha = db.lastError().text();
+            if (falha.isEmpty() && !esperarComandoEmExecucao(banco, QStringLiteral("Alvora1")))
+                falha = QStringLiteral("the workbench's write never waited for this transaction");
+            if (!db.commit() && falha.isEmpty()) falha = db.lastError().text();
             db.close();
         }
         QSqlDatabase::removeDatabase(nome);
@@ -56,7 +55,7 @@ TEST(Deadlock, AWriteThatLosesToAnotherUsersUpdateReconnectsTheMainConnection) {
     w.focar("eNF");
 
     std::promise<void> atualizou;
-    auto outro = outroUsuario(b.loja, atualizou, std::chrono::milliseconds(400));
+    auto outro = outroUsuario(b.loja, atualizou);
     atualizou.get_future().wait();
     // A query held open before the failure: only a new connection closes it.
     w.qry_Geral2.LerConsulta("select Codigo from Produtos");

@@ -59,7 +59,7 @@ TEST_F(Exportacoes, CallProcOpensAConnectedWorkbenchOwnedByTheHostAndHandsBackTh
     FechaDialogos dialogos;
     auto* dono = new QWidget;
     plugin.CallProc("Tarifex - Cálculos", dono, 77, 0, b.loja.toUtf8().constData(), "SYSDBA", "", nullptr);
-    processar();
+    esvaziarEventos();
 
     EXPECT_EQ(valoresRecebidos, std::vector<std::int32_t>{77});
     const auto janelas = janelasDe(*dono);
@@ -86,7 +86,7 @@ TEST_F(Exportacoes, EachCallOpensANewWorkbench) {
     QWidget dono;
     for (int valor : {1, 2})
         plugin.CallProc("Tarifex", &dono, valor, 0, b.loja.toUtf8().constData(), "SYSDBA", "", nullptr);
-    processar();
+    esvaziarEventos();
     EXPECT_EQ(janelasDe(dono).size(), 2u);
     EXPECT_EQ(valoresRecebidos, (std::vector<std::int32_t>{1, 2}));
 }
@@ -97,7 +97,8 @@ TEST_F(Exportacoes, AWrongDatabasePathShowsTheConnectionMessageAndOpensNothing) 
     QWidget dono;
     const QByteArray banco = (pastaTemporaria() + "/nao-existe.fdb").toUtf8();
     plugin.CallProc("Tarifex", &dono, 5, 0, banco.constData(), "SYSDBA", "", nullptr);
-    processar();
+    ASSERT_TRUE(esperar([&] { return !dialogos.textos.isEmpty(); })) << "no message";
+    esvaziarEventos();
     ASSERT_EQ(dialogos.textos.size(), 1);
     EXPECT_TRUE(dialogos.textos[0].contains("nao-existe.fdb")) << dialogos.textos[0].toStdString();
     EXPECT_TRUE(janelasDe(dono).empty());
@@ -111,7 +112,8 @@ TEST_F(Exportacoes, AWrongPasswordShowsTheServersMessageAndOpensNothing) {
     QWidget dono;
     const QByteArray banco = novaLojaNoServidor().toUtf8();
     plugin.CallProc("Tarifex", &dono, 5, 0, banco.constData(), "SYSDBA", "senha-errada", nullptr);
-    processar();
+    ASSERT_TRUE(esperar([&] { return !dialogos.textos.isEmpty(); })) << "no message";
+    esvaziarEventos();
     ASSERT_EQ(dialogos.textos.size(), 1);
     EXPECT_TRUE(dialogos.textos[0].contains("password")) << dialogos.textos[0].toStdString();
     EXPECT_FALSE(dialogos.textos[0].contains("senha-errada"));

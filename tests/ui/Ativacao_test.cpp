@@ -26,11 +26,12 @@ class AtivacaoJanela : public testing::Test {
         IniciarWorkbench(janela->workbench(), "Tarifex", b.loja, "SYSDBA", "");
         janela->show();
         janela->activateWindow();
-        processar();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+        esvaziarEventos();
     }
     void TearDown() override {
         janela.reset();
-        processar(20);
+        esvaziarEventos();
     }
     Bancada b;
     FechaDialogos dialogos;
@@ -43,7 +44,7 @@ TEST_F(AtivacaoJanela, ClosingADialogReadsThePermissionsAgain) {
     EXPECT_FALSE(gravar.visivel());
     b.noSuporte({"insert into Propriedade (ID, NOME, VALOR) values (1, 'PERMISSAO_CALCULO', 'SYSDBA')"});
     janela->vinculador().despachar([&] { janela->workbench().interacao.informar("Aviso"); });
-    processar();
+    EXPECT_TRUE(esperar([&] { return gravar.visivel(); })) << "no activation after the dialog";
     EXPECT_EQ(dialogos.textos.join(" | "), "Aviso");
     EXPECT_TRUE(gravar.visivel());
     EXPECT_TRUE(janela->widgetDe("btGravar")->isVisible());
@@ -55,7 +56,9 @@ TEST_F(AtivacaoJanela, AnActivationThatFailsShowsItsMessageOnceAndDoesNotRepeatI
     ini.write(QStringLiteral("[DB]\r\nSUPORTE=%1/nao-existe.fdb\r\n").arg(pastaTemporaria()).toLocal8Bit());
     ini.close();
     abrir();
-    processar(600);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(esperar([&] { return !dialogos.textos.isEmpty(); })) << "no message";
+    esvaziarEventos(); // the focus back from the message is no new activation
     ASSERT_EQ(dialogos.textos.size(), 1) << dialogos.textos.join(" | ").toStdString();
     EXPECT_TRUE(dialogos.textos[0].contains("Para mais informações fale com o Administrador do Sistema"));
     EXPECT_EQ(janela->workbench().AIBQOR.banco(), b.loja);

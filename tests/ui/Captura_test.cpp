@@ -29,7 +29,7 @@ void digitar(TFormPrincipal& janela, const char* campo, const QString& texto) {
     e->selectAll();
     QTest::keyClicks(e, texto);
     QTest::keyClick(e, Qt::Key_Tab);
-    processar(100);
+    esvaziarEventos();
 }
 
 TEST(Captura, WorkbenchWithADemoProductLoaded) {
@@ -47,31 +47,31 @@ TEST(Captura, WorkbenchWithADemoProductLoaded) {
     janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     janela.show();
     janela.activateWindow();
-    processar(800);
+    esvaziarEventos();
 
     auto* codigo = janela.findChild<QLineEdit*>("eCodigo");
     ASSERT_NE(codigo, nullptr);
     codigo->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(codigo, qEnvironmentVariable("TARIFEX_CAPTURA_CODIGO", "1000001"));
     QTest::keyClick(codigo, Qt::Key_Return);
-    processar(1500);
+    esvaziarEventos();
     digitar(janela, "eNF", "42,50");
     digitar(janela, "ePedido", "42,50");
     digitar(janela, "eIPI_Entrada", "5");
     digitar(janela, "eFrete", "3");
     digitar(janela, "VlCalculado1", "89,90");
-    processar(500);
+    esvaziarEventos();
     EXPECT_TRUE(janela.grab().save(destino + "/workbench.png"));
 
     janela.vinculador().despachar(
         [&] { janela.workbench().MostrarStatus(QString::fromUtf8("Obtendo informações do produto")); });
-    processar(200);
+    esvaziarEventos();
     EXPECT_TRUE(janela.grab().save(destino + "/workbench-banner.png"));
     janela.vinculador().despachar([&] { janela.workbench().ctl("Panel1").setVisivel(false); });
 
     if (auto* geral = janela.findChild<QPushButton*>("Button7")) {
         QTest::mouseClick(geral, Qt::LeftButton);
-        processar(1500);
+        esvaziarEventos();
         EXPECT_TRUE(janela.grab().save(destino + "/visao-geral.png"));
     }
     std::fprintf(stderr, "dialogs: %s\n", dialogos.textos.join(" | ").toUtf8().constData());

@@ -163,7 +163,7 @@ TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIs
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     else
         j().clicar(j().widget<QPushButton>(QStringLiteral("btGravar")));
-    processar(300);
+    esvaziarEventos();
 
     // The product's own prices are what the window showed.
     const auto precos = precosDaFamilia(c());
@@ -241,7 +241,7 @@ TEST_F(GravacaoNaJanela, F5InTheDateFieldRightAfterTheLoadSavesNothing) {
     TextosDoBanner banner(w().ctl(QStringLiteral("Panel1")));
     const int bipes = bipesOuvidos;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-    processar(300);
+    esvaziarEventos();
 
     EXPECT_EQ(texto(precosDaFamilia(c())), texto(precos));
     EXPECT_EQ(texto(calculosDaFamilia(c())), texto(calculos));
@@ -292,7 +292,7 @@ TEST_P(CaixaPromocional, UncheckingRemovesTheRowAndCheckingAgainInsertsTheProduc
     TextosDoBanner banner(w().ctl(QStringLiteral("Panel1")));
 
     j().clicar(caixa);
-    processar(100);
+    esvaziarEventos();
     // The rows of these codes, gone.
     const auto retiradas = [&tabelaAntes](const QStringList& codigos) {
         QStringList r;
@@ -311,7 +311,7 @@ TEST_P(CaixaPromocional, UncheckingRemovesTheRowAndCheckingAgainInsertsTheProduc
     // Checked again: the clicked table's row is back, with the prices and quantities stored on the
     // promotional product (not the panel's fields).
     j().clicar(caixa);
-    processar(100);
+    esvaziarEventos();
     EXPECT_TRUE(caixa->isChecked());
     EXPECT_EQ(texto(mudancas(tabelaAntes, linhasDaTabela(c()))), retiradas(caso.removidos.mid(1)))
         << "only the clicked table's row comes back";
@@ -362,7 +362,7 @@ TEST(Captura, AFamilyPricedAtAlvoraBeforeItIsSaved) {
     c.j().preencher(compra);
     c.j().clicar(c.j().widget(campoNeutro));
     ASSERT_FALSE(HasFatalFailure());
-    processar(500);
+    esvaziarEventos();
     EXPECT_TRUE(c.j().janela()->grab().save(destino + "/calculado.png"));
 }
 

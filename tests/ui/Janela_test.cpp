@@ -30,7 +30,8 @@ class Janela : public testing::Test {
         janela = std::make_unique<TFormPrincipal>(*b.w);
         janela->resize(1400, 860);
         janela->show();
-        processar();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+        esvaziarEventos();
     }
     template <typename T = QWidget> T* widget(const char* nome) {
         T* w = janela->findChild<T*>(QString::fromLatin1(nome));
@@ -58,7 +59,7 @@ TEST_F(Janela, TypingACodeAndEnterLoadsTheProductAndMovesTheFocusToTheDate) {
     QTest::keyClicks(codigo, "10x00001");
     EXPECT_EQ(codigo->text(), "1000001") << "only digits reach the code field";
     QTest::keyClick(codigo, Qt::Key_Return);
-    processar(50);
+    esvaziarEventos();
     EXPECT_EQ(focado(), "eData");
     EXPECT_EQ(widget<QLabel>("lblProduto")->text(), "CORRENTE 116 ELOS KMC");
     EXPECT_EQ(widget<QLineEdit>("vlAtual1")->text(), "100,00");

@@ -66,14 +66,14 @@ class JanelaDoPlugin {
             EXPECT_TRUE(QTest::qWaitFor([this] { return janela_->isActiveWindow(); }, 5000))
                 << "the window was never activated";
         }
-        processar(300);
+        esvaziarEventos(); // the activation it queued
     }
     ~JanelaDoPlugin() {
         // Closing disconnects the workbench; the window goes with its owner, as in the host.
         if (janela_) janela_->close();
-        processar(20);
+        esvaziarEventos();
         dono_.reset();
-        processar(20);
+        esvaziarEventos();
     }
     JanelaDoPlugin(const JanelaDoPlugin&) = delete;
     JanelaDoPlugin& operator=(const JanelaDoPlugin&) = delete;
@@ -96,15 +96,19 @@ class JanelaDoPlugin {
         const int indice = lojas->findText(loja);
         ASSERT_GE(indice, 0) << loja.toStdString();
         clicar(lojas);
-        processar(600); // the list ignores a release that comes right after it opened
         QAbstractItemView* lista = lojas->view();
-        ASSERT_TRUE(lista->isVisible()) << "the store list did not open";
+        ASSERT_TRUE(esperar([lista] { return lista->isVisible(); })) << "the store list did not open";
         const QModelIndex entrada = lista->model()->index(indice, lojas->modelColumn(), lista->rootIndex());
         lista->scrollTo(entrada);
         const QPoint ponto = lista->visualRect(entrada).center();
         QTest::mouseMove(lista->viewport(), ponto);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
-        processar(300);
+        // The list ignores a release that comes within a double-click time of its opening: the
+        // buyer clicks again until it takes the click and closes.
+        ASSERT_TRUE(esperar([lista, ponto] {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+            return !lista->isVisible();
+        })) << "the store list never took the click";
+        esvaziarEventos();
         ASSERT_EQ(lojas->currentText().toStdString(), loja.toStdString());
     }
 
@@ -116,7 +120,7 @@ class JanelaDoPlugin {
         QTest::keyClicks(campo, codigo);
         ASSERT_EQ(campo->text().toStdString(), codigo.toStdString());
         QTest::keyClick(campo, Qt::Key_Return);
-        processar(400);
+        esvaziarEventos();
     }
 
     // Each input as a buyer: a click into the field, then, with a value and an editable field, the
@@ -131,7 +135,7 @@ class JanelaDoPlugin {
             if (!e.valor || !edicao || edicao->isReadOnly()) continue;
             QTest::keyClick(edicao, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edicao, *e.valor);
-            processar(50);
+            esvaziarEventos();
         }
     }
 
@@ -144,7 +148,7 @@ class JanelaDoPlugin {
                 const QPoint meio = alvo->mapTo(rolagem->widget(), alvo->rect().center());
                 rolagem->ensureVisible(meio.x(), meio.y(), alvo->width() / 2 + 4, alvo->height() / 2 + 4);
             }
-        processar(20);
+        esvaziarEventos();
         // A box or a round button takes clicks on its indicator and caption only.
         const bool indicador = qobject_cast<QCheckBox*>(alvo) || qobject_cast<QRadioButton*>(alvo);
         const QPoint meio = indicador ? QPoint(7, alvo->height() / 2) : alvo->rect().center();
@@ -153,7 +157,7 @@ class JanelaDoPlugin {
             << alvo->objectName().toStdString() << " is covered by "
             << (atingido ? atingido->objectName().toStdString() : std::string("nothing"));
         QTest::mouseClick(alvo, Qt::LeftButton, {}, meio);
-        processar(50);
+        esvaziarEventos();
     }
 
   private:

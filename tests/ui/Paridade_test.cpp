@@ -279,7 +279,7 @@ TEST_F(NaJanela, ASecondCodeTypedOverTheFirstShowsOnlyTheSecondProduct) {
     ASSERT_EQ(codigo->text().toStdString(), "1000005");
     const qsizetype antes = j().dialogos().size();
     QTest::keyClick(codigo, Qt::Key_Return);
-    processar(400);
+    esvaziarEventos();
 
     const QStringList d = diferencas(j(), o);
     EXPECT_TRUE(d.isEmpty()) << d.join("\n").toStdString();

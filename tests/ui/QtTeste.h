@@ -1,11 +1,14 @@
 #pragma once
-// What a test of real windows needs: one Qt application, time for the event loop, and a user who
-// answers every modal message box with OK and remembers its text.
+// What a test of real windows needs: one Qt application, waits for a condition or for the event
+// loop to catch up (never for a fixed time), and a user who answers every modal message box with
+// OK and remembers its text.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace tarifex::teste {
 
@@ -17,12 +20,21 @@ inline QApplication& aplicacao() {
     return *app;
 }
 
-// Lets the event loop run for a while (activation, painting, queued calls).
-inline void processar(int ms = 200) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+// Waits until the condition holds, the event loop running meanwhile; the bound is generous so that
+// a busy machine only takes longer. False when the condition never held.
+template <typename Condicao> [[nodiscard]] bool esperar(Condicao condicao) {
+    return QTest::qWaitFor(condicao, 30000);
+}
+
+// Lets the event loop handle what is already waiting (posted events, zero-time timers such as the
+// window's activation) and what that posts in turn, and returns as soon as it has: a marker timer
+// queued behind them has fired, three rounds over.
+inline void esvaziarEventos() {
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        auto chegou = std::make_shared<bool>(false);
+        QTimer::singleShot(0, QCoreApplication::instance(), [chegou] { *chegou = true; });
+        if (!esperar([chegou] { return *chegou; })) return;
+    }
 }
 
 class FechaDialogos {
