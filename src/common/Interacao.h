@@ -16,7 +16,7 @@ struct DadosFlags {
 };
 
 class Interacao {
-public:
+  public:
     virtual ~Interacao() = default;
     // Information dialog with one OK button.
     virtual void informar(const QString& texto) = 0;
@@ -28,6 +28,19 @@ public:
     virtual bool confirmar(const QString& texto, const QString& titulo) = 0;
     // File choice; empty when cancelled.
     virtual QString escolherArquivo(const QString& titulo, const QString& filtro) = 0;
+    // File choice opening in `pasta` with `arquivo` pre-set (either may be empty) and a default
+    // extension; empty when cancelled.
+    virtual QString escolherArquivoEm(const QString& titulo, const QString& filtro, const QString& pasta,
+                                      const QString& arquivo, const QString& extensao) {
+        (void)pasta, (void)arquivo, (void)extensao;
+        return escolherArquivo(titulo, filtro);
+    }
+    // Save-as choice with a default extension; empty when cancelled.
+    virtual QString escolherArquivoSalvar(const QString& titulo, const QString& filtro,
+                                          const QString& extensao) {
+        (void)extensao;
+        return escolherArquivo(titulo, filtro);
+    }
     // The system beep (`informacao`: the information sound instead of the plain beep).
     virtual void bipe(bool informacao = false) = 0;
     // Paint what changed (status banner) without delivering user input.
@@ -35,13 +48,16 @@ public:
     // Hourglass cursor on or off.
     virtual void cursorEspera(bool espera) = 0;
     // The flags dialog (TFormFlags), filled from `dados`; true for OK with `dados` as edited.
-    virtual bool editarFlags(DadosFlags& dados) { (void)dados; return false; }
+    virtual bool editarFlags(DadosFlags& dados) {
+        (void)dados;
+        return false;
+    }
 };
 
 // Records every message in order and answers confirmations from a script; used by the tests,
 // the command line and the batch run.
 class InteracaoRegistrada : public Interacao {
-public:
+  public:
     struct Registro {
         QString tipo; // "informar", "erro", "mensagem", "confirmar", "arquivo", "bipe"
         QString texto;
@@ -83,15 +99,16 @@ public:
     }
     int bipes() const {
         int n = 0;
-        for (const auto& x : registros) n += x.tipo == "bipe";
+        for (const auto& x : registros)
+            n += x.tipo == "bipe";
         return n;
     }
     void limpar() { registros.clear(); }
 
     std::vector<Registro> registros;
-    QStringList respostas;      // "sim" / "nao", used in order by confirmar
-    bool respostaPadrao = false; // answer once the script is used up
-    QStringList arquivos;       // answers of escolherArquivo
+    QStringList respostas;                   // "sim" / "nao", used in order by confirmar
+    bool respostaPadrao = false;             // answer once the script is used up
+    QStringList arquivos;                    // answers of escolherArquivo
     std::optional<DadosFlags> respostaFlags; // OK with these values; none: Cancel
     int pinturas = 0;
     bool cursorOcupado = false;
