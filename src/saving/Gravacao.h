@@ -18,6 +18,9 @@ class Gravacao {
     // ---- save ------------------------------------------------------------------------------
     void btGravarClick();
     void GravarCalculo();
+    // Whether the last GravarCalculo reached its end with every write committed; false when a
+    // check refused it or a write failed.
+    bool GravacaoConcluida = false;
 
     // ---- product write-back ------------------------------------------------------------------
     void GravarPrecos(long long codigo, const Quantidades& q, const ConjuntoValores& v);

@@ -16,6 +16,7 @@ void Gravacao::GravarCalculo() {
     Ficha& f = w.ficha;
     const TProdutoAtual& produto = w.produto;
     const long long codigo = w.codigoDigitado();
+    GravacaoConcluida = false;
 
     // 1. Table-50000 permission.
     if (!w.g.PERMISSAO_CALCULO_50000 && faixaDoCodigo(codigo) == Faixa::F50) {
@@ -176,11 +177,13 @@ void Gravacao::GravarCalculo() {
                 f.VlCalculado4.setValor(f.vlrFora4.valor());
                 w.focar(QStringLiteral("VlCalculado1"));
                 f.VlCalculado1.selecionarTudo();
+                GravacaoConcluida = true;
                 return;
             }
         }
 
-        // 17. End.
+        // 17. End: every write of the save has committed.
+        GravacaoConcluida = true;
         if (!w.CalculoAutomatico) w.interacao.bipe(true);
         w.interacao.cursorEspera(false);
         w.MostrarStatus(QStringLiteral("Final de Gravação"));

@@ -1,5 +1,6 @@
 #include "ui/Vinculador.h"
 
+#include "common/BarraProgresso.h"
 #include "workbench/Workbench.h"
 
 #include <QAbstractButton>
@@ -287,9 +288,15 @@ void Vinculador::aplicar(Ligacao& l) {
         if (botao->text() != legenda) botao->setText(legenda);
         if (botao->isCheckable() && botao->isChecked() != c.marcado()) botao->setChecked(c.marcado());
     } else if (auto* barra = qobject_cast<QProgressBar*>(wd)) {
-        bool ok = false;
-        const int posicao = c.texto().toInt(&ok);
-        if (ok && barra->value() != posicao) barra->setValue(posicao);
+        if (const auto* b = dynamic_cast<const BarraProgresso*>(&c)) {
+            if (barra->minimum() != b->minimo() || barra->maximum() != b->maximo())
+                barra->setRange(b->minimo(), b->maximo());
+            if (barra->value() != b->posicao()) barra->setValue(b->posicao());
+        } else {
+            bool ok = false;
+            const int posicao = c.texto().toInt(&ok);
+            if (ok && barra->value() != posicao) barra->setValue(posicao);
+        }
     }
     if (wd->focusPolicy() != Qt::NoFocus) {
         const Qt::FocusPolicy politica = c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus;

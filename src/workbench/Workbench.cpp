@@ -1,5 +1,6 @@
 #include "workbench/Workbench.h"
 
+#include "batch/ComandoAutomatico.h"
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
 #include "product/Paineis.h"
@@ -43,6 +44,7 @@ Workbench::Workbench(Interacao& i, Globais* globais)
     gravacao_ = std::make_unique<Gravacao>(*this);
     promocoes_ = std::make_unique<Promocoes>(*this);
     flags_ = std::make_unique<FlagsProduto>(*this);
+    automatico_ = std::make_unique<ComandoAutomatico>(*this);
 }
 
 Workbench::~Workbench() = default;
@@ -78,6 +80,8 @@ void Workbench::criarControles() {
     for (const auto& [tipo, nomes] : grupos)
         for (const QString& n : nomes)
             criar(n, tipo);
+    barra_ = static_cast<BarraProgresso*>(&registrar(std::make_unique<BarraProgresso>("eProgressBar")));
+    barra_->setVisivel(false); // shown only while an automatic run goes on
     ctl("eLojas").setItens(listaLojas());
     ctl("eAutomatico").setItens({"SIM", "NAO"});
 }
@@ -85,9 +89,13 @@ void Workbench::criarControles() {
 Controle& Workbench::criar(const QString& nome, TipoControle tipo) {
     auto it = porNome_.find(nome);
     if (it != porNome_.end()) return *it->second;
-    proprios_.push_back(std::make_unique<Controle>(nome, tipo));
-    Controle* c = proprios_.back().get();
-    porNome_[nome] = c;
+    return registrar(std::make_unique<Controle>(nome, tipo));
+}
+
+Controle& Workbench::registrar(std::unique_ptr<Controle> controle) {
+    Controle* c = controle.get();
+    proprios_.push_back(std::move(controle));
+    porNome_[c->nome()] = c;
     ordem_.push_back(c);
     return *c;
 }

@@ -3,6 +3,7 @@
 // calculation sheet, the flags, the product record, the store context and the connection.
 // Focus is modelled: focar() runs the leave handler of the control that had the focus, then
 // the enter handler of the new one, as Tab does in a window.
+#include "common/BarraProgresso.h"
 #include "common/Controle.h"
 #include "common/Interacao.h"
 #include "db/Conexao.h"
@@ -23,6 +24,7 @@ class Paineis;
 class Gravacao;
 class Promocoes;
 class FlagsProduto;
+class ComandoAutomatico;
 
 // The thirteen stores of the selector eLojas, in order.
 const QStringList& listaLojas();
@@ -47,6 +49,8 @@ class Workbench {
     // Adds a control owned by the workbench (subsystems register their own, e.g. the overview
     // blocks). Returns the existing one when the name is taken.
     Controle& criar(const QString& nome, TipoControle tipo);
+    // The progress bar of the automatic command (hidden unless a run is going on).
+    BarraProgresso& eProgressBar() { return *barra_; }
 
     // ---- focus and keys ------------------------------------------------------------------
     // Name of the control with the focus (empty when none).
@@ -107,6 +111,8 @@ class Workbench {
     bool CalculoAutomatico = false;
     bool CalculoEmLote = false;
     QString ArquivoLote;
+    // The price update of a batch item wrote its prices.
+    bool PrecosDefinidos = false;
     bool EditarPromocao = false;
     bool ForaUFFeito = false;
 
@@ -120,19 +126,23 @@ class Workbench {
     Gravacao& gravacao() { return *gravacao_; }
     Promocoes& promocoes() { return *promocoes_; }
     FlagsProduto& flags() { return *flags_; }
+    ComandoAutomatico& automatico() { return *automatico_; }
 
   private:
     void criarControles();
+    Controle& registrar(std::unique_ptr<Controle> controle);
     std::map<QString, Controle*> porNome_;
     std::vector<Controle*> ordem_;
     std::vector<std::unique_ptr<Controle>> proprios_;
     QString focado_;
+    BarraProgresso* barra_ = nullptr;
     std::unique_ptr<MotorPrecos> precos_;
     std::unique_ptr<CargaProduto> carga_;
     std::unique_ptr<Paineis> paineis_;
     std::unique_ptr<Gravacao> gravacao_;
     std::unique_ptr<Promocoes> promocoes_;
     std::unique_ptr<FlagsProduto> flags_;
+    std::unique_ptr<ComandoAutomatico> automatico_;
 };
 
 } // namespace tarifex

@@ -1,0 +1,150 @@
+#include "batch/ComandoAutomatico.h"
+
+#include "workbench/Workbench.h"
+
+namespace tarifex {
+
+namespace {
+
+// Whichever way the command ends, a failure included, the run's markers do not outlive it.
+class FimDoComando {
+  public:
+    explicit FimDoComando(Workbench& w) : w(w) {}
+    ~FimDoComando() { w.CalculoAutomatico = w.CalculoEmLote = w.PrecosDefinidos = false; }
+    FimDoComando(const FimDoComando&) = delete;
+    FimDoComando& operator=(const FimDoComando&) = delete;
+
+  private:
+    Workbench& w;
+};
+
+} // namespace
+
+ComandoAutomatico::ComandoAutomatico(Workbench& w) : w(w) {
+    w.ctl(QStringLiteral("Button5")).aoClicar = [this] { Button5Click(); };
+}
+
+QString ComandoAutomatico::nomeLojaLote(const QString& loja) {
+    if (loja == QStringLiteral("TALUÇENA")) return QStringLiteral("TALUCENA");
+    if (loja == QStringLiteral("ROSVALEG")) return QStringLiteral("ROSVALE");
+    return loja;
+}
+
+void ComandoAutomatico::Button5Click() {
+    resultado_ = Resultado{};
+    FimDoComando fim(w);
+    const QString eCodigo = QStringLiteral("eCodigo");
+    // 1.
+    w.CalculoAutomatico = true;
+    w.PrecosDefinidos = false;
+    if (!novaJanela) {
+        w.focar(eCodigo);
+        return;
+    }
+    // 2.
+    const QString loja = nomeLojaLote(w.ctl(QStringLiteral("eLojas")).texto());
+    std::unique_ptr<JanelaLote> janela = novaJanela();
+    janela->definirLoja(loja);
+    janela->habilitarExecutar(false);
+    w.g.ListaTemPrecos = false;
+    janela->limparExecutarLote();
+    janela->exibirModal();
+    // 3. The run table holds every item, whatever the window's filter shows.
+    ListaLote tabela;
+    tabela.substituir(janela->lista().itens());
+    OpcoesExecucao opcoes = janela->opcoes();
+    opcoes.ListaTemPrecos = w.g.ListaTemPrecos;
+    const bool executarLote = janela->executarLote();
+    w.ArquivoLote = w.g.ArquivoLote;
+    janela.reset();
+    const int n = tabela.quantidade();
+    resultado_.itens = n;
+    // 4.
+    if (n == 0 || !executarLote) {
+        w.focar(eCodigo);
+        return;
+    }
+    // 5.
+    const QString pergunta =
+        opcoes.NaoCalcular ? QStringLiteral("Deseja apena atualizar os preços de todos os %1 itens?").arg(n)
+                           : QStringLiteral("Deseja calcular todos os %1 itens?").arg(n);
+    if (!w.interacao.confirmar(pergunta, QStringLiteral("Confirmação"))) {
+        w.focar(eCodigo);
+        return;
+    }
+    // 6. Store check, on the first item only.
+    if (tabela.item(0).texto(CampoLote::Empresa) != loja) {
+        resultado_.recusado = true;
+        w.interacao.mensagem(QStringLiteral("Cálculo não realizado."));
+        w.focar(eCodigo);
+        w.ArquivoLote.clear();
+        w.CalculoEmLote = false;
+        return;
+    }
+    // 7. to 9.
+    executar(tabela, opcoes);
+    // 10.
+    if (escreverArquivoLista) escreverArquivoLista(tabela);
+    resultado_.tabela = tabela;
+    resultado_.executado = true;
+    // 11. Review.
+    std::unique_ptr<JanelaLote> revisao = novaJanela();
+    revisao->OcultarColunas(opcoes.ListaTemPrecos);
+    w.g.ListaTemPrecos = true;
+    revisao->carregarArquivoLista();
+    revisao->habilitarExecutar(false);
+    revisao->exibirModal();
+    revisao.reset();
+    // 12.
+    w.ctl(QStringLiteral("btGravar")).setHabilitado(false);
+    w.ctl(QStringLiteral("btCalcular")).setHabilitado(false);
+    w.PrecosDefinidos = false;
+    w.CalculoEmLote = false;
+    w.ArquivoLote.clear();
+    w.ctl(QStringLiteral("eRodape")).setMarcado(true);
+    w.focar(eCodigo);
+}
+
+void ComandoAutomatico::executar(ListaLote& tabela, const OpcoesExecucao& opcoes) {
+    const int n = tabela.quantidade();
+    // 7.
+    w.ctl(QStringLiteral("eRodape")).setMarcado(false);
+    w.CalculoEmLote = true;
+    BarraProgresso& barra = w.eProgressBar();
+    barra.setFaixa(0, n);
+    barra.setPosicao(0);
+    barra.setVisivel(true);
+    w.interacao.pintar();
+    // 8. Each item is edited on a copy and posted only when ProcessarItem returns: an item the
+    //    run failed on keeps its state from before the run.
+    for (int i = 0; i < n; ++i) {
+        barra.setPosicao(i + 1);
+        w.interacao.pintar();
+        ItemLote edicao = tabela.item(i);
+        try {
+            ProcessarItem(w, edicao, opcoes, i + 1, n);
+        } catch (...) {
+            // The buyer keeps the record of what was saved before the failure: the items run so
+            // far and the rest as they were go to the list file. The run's own failure is the
+            // one reported, also if this write fails too.
+            resultado_.itemComErro = edicao.texto(CampoLote::Codigo);
+            resultado_.tabela = tabela;
+            if (escreverArquivoLista) {
+                try {
+                    escreverArquivoLista(tabela);
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+        tabela.item(i) = edicao;
+        resultado_.processados = i + 1;
+    }
+    // 9.
+    barra.setVisivel(false);
+    w.interacao.bipe();
+    w.ctl(QStringLiteral("Label8")).setTexto(QString());
+    w.CalculoAutomatico = false;
+}
+
+} // namespace tarifex

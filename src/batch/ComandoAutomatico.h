@@ -1,0 +1,69 @@
+#pragma once
+// The workbench's "Automático" (Button5): a batch window for the current store, the run of its
+// whole list through ProcessarItem with a progress bar, the list file, and a second batch window
+// to review the result.
+#include "batch/ListaLote.h"
+#include "batch/ProcessarItem.h"
+
+#include <functional>
+#include <memory>
+
+namespace tarifex {
+
+class Workbench;
+
+// A batch window as the command uses it: made for one use and shown modally.
+class JanelaLote {
+  public:
+    virtual ~JanelaLote() = default;
+    // The store the window imports and inserts for.
+    virtual void definirLoja(const QString& loja) = 0;
+    virtual void habilitarExecutar(bool habilitado) = 0;
+    // "Executar" sets it and closes the window, "Fechar" clears it.
+    virtual bool executarLote() const = 0;
+    virtual void limparExecutarLote() = 0;
+    // Shows the window until the user closes it; its closing writes the working list file.
+    virtual void exibirModal() = 0;
+    // The whole list, also the items a filter hides.
+    virtual const ListaLote& lista() const = 0;
+    // The four run options of the window's check boxes (ListaTemPrecos comes from the globals).
+    virtual OpcoesExecucao opcoes() const = 0;
+    // Column display by `comPrecos`.
+    virtual void OcultarColunas(bool comPrecos) = 0;
+    // Replaces the list by the working list file's.
+    virtual void carregarArquivoLista() = 0;
+};
+
+class ComandoAutomatico {
+  public:
+    explicit ComandoAutomatico(Workbench& w);
+
+    void Button5Click();
+
+    // Makes the batch windows: the Qt window, the command line and the tests each give theirs.
+    // Without one the command opens nothing and runs nothing.
+    std::function<std::unique_ptr<JanelaLote>()> novaJanela;
+    // Writes a list as the working list file.
+    std::function<void(const ListaLote&)> escreverArquivoLista;
+
+    // What the last command did, for the command line's report.
+    struct Resultado {
+        bool executado = false; // the run went through every item
+        bool recusado = false;  // "Cálculo não realizado."
+        int itens = 0;
+        int processados = 0; // items run before the end or the failure
+        QString itemComErro; // code of the item the run failed on
+        ListaLote tabela;    // the run table as written to the list file
+    };
+    const Resultado& resultado() const { return resultado_; }
+
+    // The store name the batch window gets from the store list.
+    static QString nomeLojaLote(const QString& loja);
+
+  private:
+    void executar(ListaLote& tabela, const OpcoesExecucao& opcoes);
+    Workbench& w;
+    Resultado resultado_;
+};
+
+} // namespace tarifex

@@ -1,0 +1,226 @@
+#include "batch/ProcessarItem.h"
+
+#include "saving/Codigos.h"
+#include "saving/FlagsProduto.h"
+#include "saving/Gravacao.h"
+#include "saving/Promocoes.h"
+#include "workbench/Workbench.h"
+
+namespace tarifex {
+
+namespace {
+
+using C = CampoLote;
+
+const QString kSim = QStringLiteral("SIM");
+const QString kNao = QStringLiteral("NÃO");
+
+// A text of the item for the writes; an ABC class or a note text never assigned (an item added
+// by code) counts as "-", the list's "nothing to write", so that it cannot blank the family's.
+QString textoOuTraco(const ItemLote& item, CampoLote campo) {
+    return item.nulo(campo) ? QStringLiteral("-") : item.texto(campo);
+}
+
+// "As a whole number": 0 when the text is none.
+long long inteiroDoTexto(const QString& texto) {
+    bool ok = false;
+    const long long v = texto.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+void mostrarNoLabel8(Workbench& w, const QString& texto) {
+    w.ctl(QStringLiteral("Label8")).setTexto(texto);
+    w.interacao.pintar();
+}
+
+// The quantity fields of the code's promotional table.
+QStringList camposQuantidade(long long codigo) {
+    switch (faixaDoCodigo(codigo)) {
+    case Faixa::F50:
+        return {QStringLiteral("eQde501"), QStringLiteral("eQde502"), QStringLiteral("eQde503")};
+    case Faixa::F60:
+        return {QStringLiteral("eQde60")};
+    case Faixa::F70:
+        return {QStringLiteral("eQde701"), QStringLiteral("eQde702"), QStringLiteral("eQde703"),
+                QStringLiteral("eQde704")};
+    case Faixa::F80:
+        return {QStringLiteral("eQde80")};
+    default:
+        return {};
+    }
+}
+
+// The price levels put into the sheet as a buyer types them, focus first (which runs the leave
+// handler of the level before). With the rule "Cálculo" only the cash price is typed.
+void digitarNiveis(Workbench& w, const ItemLote& item, const OpcoesExecucao& o, bool regraCalculo) {
+    Ficha& f = w.ficha;
+    const double novo[7] = {0,
+                            item.real(C::NovoPreco1),
+                            item.real(C::NovoPreco2),
+                            item.real(C::NovoPreco3),
+                            item.real(C::NovoPreco4),
+                            item.real(C::NovoPreco5),
+                            item.real(C::NovoPreco6)};
+    const double atual[7] = {0,
+                             item.real(C::Preco1),
+                             item.real(C::Preco2),
+                             item.real(C::Preco3),
+                             item.real(C::Preco4),
+                             item.real(C::Preco5),
+                             item.real(C::Preco6)};
+    // a.
+    w.focar(QStringLiteral("VlCalculado1"));
+    f.VlCalculado1.setValor(novo[1]);
+    // b.
+    w.focar(QStringLiteral("VlCalculado2"));
+    if (!regraCalculo) {
+        if (novo[2] > 0) f.VlCalculado2.setValor(novo[2]);
+        if (novo[2] == 0) f.VlCalculado2.setValor(atual[2]);
+    }
+    // c and d: the 30/60 and 30/60/90-day prices, never below the current ones when asked.
+    Campo* termo[] = {&f.VlCalculado3, &f.VlCalculado4};
+    for (int n = 3; n <= 4; ++n) {
+        Campo& campo = *termo[n - 3];
+        w.focar(campo.nome());
+        if (regraCalculo) continue;
+        if (novo[n] > 0) campo.setValor(novo[n]);
+        if (novo[n] == 0) campo.setValor(atual[n]);
+        if (o.MaiorValor && novo[n] > 0 && novo[n] < atual[n]) campo.setValor(atual[n]);
+    }
+    // e.
+    w.focar(QStringLiteral("VlBalcao5"));
+    if (!regraCalculo) {
+        if (novo[5] > 0) f.VlBalcao5.setValor(novo[5]);
+        if (novo[5] == 0) f.VlBalcao5.setValor(f.VlCalculado4.valor());
+    }
+    // f.
+    w.focar(QStringLiteral("VlBalcao6"));
+    if (!regraCalculo) {
+        if (novo[6] > 0) f.VlBalcao6.setValor(novo[6]);
+        if (novo[6] == 0) f.VlBalcao6.setValor(f.VlBalcao5.valor() * (w.loja().GrupoBike ? 1.1 : 1.05));
+    }
+}
+
+} // namespace
+
+void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade) {
+    Gravacao& gravacao = w.gravacao();
+    const long long codigo = item.inteiro(C::Codigo);
+    const long long codRef = item.inteiro(C::CodRef);
+    const QString textoCodigo = QString::number(codigo);
+    const bool principal = codigo == codRef;
+    const bool regraCalculo = item.inteiro(C::RegraPrecoCalculo) == 0;
+    const QString tabela = item.texto(C::Tabela);
+    bool processado = false;
+
+    // 1. Flags.
+    QString flags[6];
+    bool algumaFlag = false;
+    for (int n = 1; n <= 6; ++n) {
+        flags[n - 1] = item.texto(campoFlag(n));
+        algumaFlag = algumaFlag || !flags[n - 1].isEmpty();
+    }
+    const QString abc = textoOuTraco(item, C::ABC);
+    if (algumaFlag || abc != QStringLiteral("-")) {
+        w.flags().GravarFlags(textoCodigo, flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], abc);
+        processado = true;
+    }
+    // 2. Purchase notes.
+    const QString compras[3] = {item.texto(C::Compras1), item.texto(C::Compras2), item.texto(C::Compras3)};
+    const QString obs = textoOuTraco(item, C::Obs);
+    if (!compras[0].isEmpty() || !compras[1].isEmpty() || !compras[2].isEmpty() ||
+        obs != QStringLiteral("-")) {
+        w.flags().GravarCompras(textoCodigo, compras[0], compras[1], compras[2], obs);
+        processado = true;
+    }
+    // 3. Origin.
+    if (!item.texto(C::Origem).isEmpty()) gravacao.AtualizarOrigem(codigo, item.inteiro(C::Origem));
+    // 4. Leaving the promotional table.
+    if (tabela == QStringLiteral("N")) w.promocoes().ExcluirDaTabela(codigo);
+    // 5. Entering it without prices.
+    bool semPrecos = true;
+    for (int n = 1; n <= 6; ++n)
+        semPrecos = semPrecos && item.real(campoNovoPreco(n)) == 0;
+    if (semPrecos && tabela == QStringLiteral("S")) w.promocoes().IncluirNaTabela(codigo, codRef);
+    // 6. Quantity thresholds.
+    const QString quantidadeTexto = item.texto(C::Quantidade);
+    const long long qtd = inteiroDoTexto(quantidadeTexto);
+    if (qtd > 0) gravacao.GravarQuantidade(codigo, qtd);
+
+    const QString registro = QStringLiteral(" registro ") + QString::number(posicao) + QLatin1Char('/') +
+                             QString::number(quantidade);
+    Ficha& f = w.ficha;
+    if (o.ListaTemPrecos && !o.NaoCalcular) {
+        // 7. Full calculation.
+        // 7.1 Marked at import: left as it is.
+        if (item.texto(C::Calculado) == kNao) return;
+        // 7.2
+        mostrarNoLabel8(w, QStringLiteral("Calculando o código ") + textoCodigo + registro);
+        // 7.3
+        if (!(item.real(C::NovoPreco1) > 0)) {
+            item.definir(C::Calculado, kNao);
+            return;
+        }
+        // 7.4 The product load, as when the code is typed.
+        w.ctl(QStringLiteral("eCodigo")).setTexto(textoCodigo);
+        for (const char* campo : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
+            w.focar(QString::fromLatin1(campo));
+        // 7.5
+        if (!quantidadeTexto.isEmpty())
+            for (const QString& campo : camposQuantidade(codigo))
+                w.ctl(campo).setTexto(quantidadeTexto);
+        // 7.6
+        digitarNiveis(w, item, o, regraCalculo);
+        // 7.7
+        item.definir(C::Lucro, f.eLucro.valor());
+        item.definir(C::CustoSaida, f.eCusto.valor());
+        processado = true;
+        // 7.8
+        if (tabela == QStringLiteral("S")) w.promocoes().IncluirNaTabela(codigo, codRef);
+        // 7.9 The save of "Gravar (F5)", called directly so that the batch marker stays set. A
+        // save that one of its checks refused has written nothing: the item is not processed.
+        if (o.PermitirLucroNegativo || f.eLucro.valor() > 0) {
+            if (o.GuardarPrecoAnterior && principal) gravacao.SalvarPrecoAnterior(codigo);
+            w.ctl(QStringLiteral("btGravar")).setHabilitado(true);
+            gravacao.GravarCalculo();
+            processado = gravacao.GravacaoConcluida;
+        } else {
+            processado = false;
+        }
+    } else if (o.ListaTemPrecos && o.NaoCalcular) {
+        // 8. Price update only.
+        // 8.1
+        w.PrecosDefinidos = false;
+        if (o.GuardarPrecoAnterior && principal) gravacao.SalvarPrecoAnterior(codigo);
+        // 8.2
+        mostrarNoLabel8(w, QStringLiteral("Definindo preços para o código ") + textoCodigo + registro);
+        // 8.3
+        processado = false;
+        // 8.4
+        if (regraCalculo && item.real(C::NovoPreco1) > 0) {
+            gravacao.GravarPrecosDerivados(codigo, item.real(C::NovoPreco1));
+            w.PrecosDefinidos = processado = true;
+        }
+        // 8.5 A level without a new price keeps its current one; all six must be above 0.
+        if (!regraCalculo) {
+            double precos[6];
+            bool todos = true;
+            for (int n = 1; n <= 6; ++n) {
+                const double novo = item.real(campoNovoPreco(n));
+                precos[n - 1] = novo > 0 ? novo : item.real(campoPreco(n));
+                todos = todos && precos[n - 1] > 0;
+            }
+            if (todos) {
+                gravacao.GravarSeisPrecos(codigo, precos[0], precos[1], precos[2], precos[3], precos[4],
+                                          precos[5]);
+                w.PrecosDefinidos = processado = true;
+            }
+        }
+        // 8.6
+        if (w.PrecosDefinidos && tabela == QStringLiteral("S")) w.promocoes().IncluirNaTabela(codigo, codRef);
+    }
+    // 9.
+    item.definir(C::Calculado, processado ? kSim : kNao);
+}
+
+} // namespace tarifex
