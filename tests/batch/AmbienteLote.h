@@ -57,6 +57,7 @@ class AmbienteLote : public ::testing::Test {
         b->globais.PERMISSAO_CALCULO = true;
         b->globais.PERMISSAO_CALCULO_50000 = true;
         b->globais.PERMISSAO_CALCULO_NEGATIVO = true;
+        w->CalculoAutomatico = true; // as the automatic command runs its items
         leitura = std::make_unique<LeituraLoja>(b->loja);
     }
     void TearDown() override {

@@ -276,5 +276,77 @@ TEST_F(ProcessarItemTeste, FullCalculationPricesAsTheBuyerTypingTheCashPrice) {
     EXPECT_NE(precos(1000001)[1], 999) << "levels 2 to 6 of the list are ignored";
 }
 
+// A purchase that costs more than the new price: the margin is negative.
+const QString kCompraCara =
+    u"insert into Calculo (Codigo, Nota_Fiscal, Pedido, Valor_Fabrica) values (1000001, 500, 500, 500)"_s;
+
+TEST_F(ProcessarItemTeste, NegativeMarginIsNotSavedWithoutPermitirLucroNegativo) {
+    b->naLoja({kCompraCara});
+    ItemLote i = item(1000001);
+    novosPrecos(i, {120, 0, 0, 0, 0, 0});
+    OpcoesExecucao o = comPrecos();
+    o.PermitirLucroNegativo = false;
+    processar(i, o);
+    ASSERT_LE(i.real(C::Lucro), 0) << "the fixture's purchase leaves no margin";
+    EXPECT_EQ(i.texto(C::Calculado), u"NÃO"_s);
+    EXPECT_EQ(precos(1000001), (std::vector<double>{100, 105, 110, 115, 95, 90}));
+    EXPECT_EQ(leitura->linhas(u"select codigo from Calculo where codigo <> 1000001"_s), 0);
+}
+
+// The save's own profit check refuses it: nothing was written, so the item is not "SIM".
+TEST_F(ProcessarItemTeste, SaveRefusedByTheWorkbenchEndsNao) {
+    b->naLoja({kCompraCara});
+    b->globais.PERMISSAO_CALCULO_NEGATIVO = false;
+    ItemLote i = item(1000001);
+    novosPrecos(i, {120, 0, 0, 0, 0, 0});
+    processar(i, comPrecos()); // "Permitir Lucro Negavito" ticked
+    EXPECT_EQ(b->dialogos.textos(),
+              QStringList{u"Usuário não tem permissão para gravar cálculo com lucro negativo."_s});
+    EXPECT_EQ(precos(1000001), (std::vector<double>{100, 105, 110, 115, 95, 90}));
+    EXPECT_EQ(i.texto(C::Calculado), u"NÃO"_s);
+}
+
+// Marked "NÃO" at import: the direct updates run, the calculation does not.
+TEST_F(ProcessarItemTeste, ItemMarkedNaoAtImportGetsOnlyTheDirectUpdates) {
+    ItemLote i = item(1000001);
+    novosPrecos(i, {120, 0, 0, 0, 0, 0});
+    i.definir(C::Calculado, u"NÃO"_s);
+    i.definir(C::Flag2, u"8"_s);
+    processar(i, comPrecos());
+    EXPECT_EQ(leitura->inteiro(u"select flag2 from n_promocao where produto = 1000001"_s, u"flag2"_s), 8);
+    EXPECT_EQ(i.texto(C::Calculado), u"NÃO"_s);
+    EXPECT_TRUE(i.nulo(C::Lucro));
+    EXPECT_EQ(w->ctl(u"eCodigo"_s).texto(), QString()) << "nothing was put into the workbench";
+    EXPECT_EQ(precos(1000001), (std::vector<double>{100, 105, 110, 115, 95, 90}));
+
+    ItemLote semPreco = item(1000001);
+    novosPrecos(semPreco, {0, 130, 0, 0, 0, 0});
+    processar(semPreco, comPrecos(), 4, 4);
+    EXPECT_EQ(semPreco.texto(C::Calculado), u"NÃO"_s);
+    EXPECT_EQ(w->ctl(u"Label8"_s).texto(), u"Calculando o código 1000001 registro 4/4"_s);
+    EXPECT_EQ(w->ctl(u"eCodigo"_s).texto(), QString());
+}
+
+// A copy in the 60000 table takes its quantity in eQde60 only.
+TEST_F(ProcessarItemTeste, QuantityOfA60000CopyGoesToItsOwnField) {
+    QStringList comSete;
+    for (Campo* c :
+         {&w->ficha.eQde501, &w->ficha.eQde502, &w->ficha.eQde503, &w->ficha.eQde60, &w->ficha.eQde701,
+          &w->ficha.eQde702, &w->ficha.eQde703, &w->ficha.eQde704, &w->ficha.eQde80})
+        c->aoAlterar = [&comSete](const Controle& c) {
+            if (c.texto() == u"7"_s && !comSete.contains(c.nome())) comSete << c.nome();
+        };
+    ItemLote i = item(6000001);
+    novosPrecos(i, {75, 0, 0, 0, 0, 0});
+    i.definir(C::Quantidade, u"7"_s);
+    processar(i, comPrecos());
+    EXPECT_EQ(comSete, QStringList{u"eQde60"_s});
+    EXPECT_EQ(i.texto(C::Calculado), u"SIM"_s);
+    // The 60000 table has one price on every level; entering counter price II makes it counter
+    // price I x 1.05 = 78.75.
+    EXPECT_EQ(precos(6000001), (std::vector<double>{75, 75, 75, 75, 75, 78.75}));
+    EXPECT_EQ(leitura->inteiro(u"select quant1 from produtos where codigo = 6000001"_s, u"quant1"_s), 7);
+}
+
 } // namespace
 } // namespace tarifex::teste
