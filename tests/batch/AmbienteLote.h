@@ -4,6 +4,7 @@
 // prices off, the user allowed to calculate, the store ALVORA.
 #include "batch/ListaLote.h"
 #include "batch/ProcessarItem.h"
+#include "common/LeituraCrua.h"
 #include "product/Cenario.h"
 #include "saving/AmbienteGravacao.h"
 
@@ -13,32 +14,11 @@
 
 namespace tarifex::teste {
 
-// Every row of a query on a database, its columns in order, through a connection of its own.
-inline std::vector<QVariantList> lerLinhas(const QString& banco, const QString& sql) {
-    Conexao c;
-    c.definirBanco(banco);
-    c.definirCredenciais(QStringLiteral("SYSDBA"), QString());
-    c.conectar();
-    Consulta q(c, QStringLiteral("linhas"));
-    q.LerConsulta(sql);
-    std::vector<QVariantList> linhas;
-    for (; !q.fim(); q.proxima()) {
-        QVariantList linha;
-        for (const QString& coluna : q.colunas())
-            linha << q.valor(coluna);
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 // The same rows as readable text, one line per row (NULL shown as such).
 inline std::vector<std::string> textoLinhas(const QString& banco, const QString& sql) {
     std::vector<std::string> r;
     for (const QVariantList& linha : lerLinhas(banco, sql)) {
-        QStringList t;
-        for (const QVariant& v : linha)
-            t << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-        r.push_back(t.join(QLatin1Char(' ')).toStdString());
+        r.push_back(mostrarLinha(linha).toStdString());
     }
     return r;
 }
@@ -58,7 +38,7 @@ class AmbienteLote : public ::testing::Test {
         b->globais.PERMISSAO_CALCULO_50000 = true;
         b->globais.PERMISSAO_CALCULO_NEGATIVO = true;
         w->CalculoAutomatico = true; // as the automatic command runs its items
-        leitura = std::make_unique<LeituraLoja>(b->loja);
+        leitura = std::make_unique<LeituraCrua>(b->loja);
     }
     void TearDown() override {
         leitura.reset();
@@ -88,7 +68,7 @@ class AmbienteLote : public ::testing::Test {
 
     // The six stored prices of a code.
     std::vector<double> precos(long long codigo) {
-        Consulta& q = leitura->ler(
+        LinhasCruas& q = leitura->ler(
             QStringLiteral(
                 "select alvora1, alvora2, alvora3, alvora4, alvora5, alvora6 from produtos where codigo = %1")
                 .arg(codigo));
@@ -111,7 +91,7 @@ class AmbienteLote : public ::testing::Test {
 
     std::unique_ptr<Bancada> b;
     Workbench* w = nullptr;
-    std::unique_ptr<LeituraLoja> leitura;
+    std::unique_ptr<LeituraCrua> leitura;
 };
 
 } // namespace tarifex::teste

@@ -137,7 +137,7 @@ TEST_F(ComandoAutomaticoTeste, RunsTheWholeListAndShowsItForReview) {
     EXPECT_EQ(precos(1000001)[0], 120);
     EXPECT_EQ(leitura->texto(u"select promocao from Tabela where codigo = 5000001"_s, u"promocao"_s),
               u"50000"_s);
-    Consulta& r = leitura->ler(u"select calculo_lote, arquivo from Calculo where codigo = 1000001"_s);
+    LinhasCruas& r = leitura->ler(u"select calculo_lote, arquivo from Calculo where codigo = 1000001"_s);
     EXPECT_EQ(r.texto(u"calculo_lote"_s), u"S"_s);
     EXPECT_EQ(r.texto(u"arquivo"_s), u"/tmp/precos.xlsx"_s);
 

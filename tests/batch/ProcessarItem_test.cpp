@@ -26,12 +26,12 @@ TEST_F(ProcessarItemTeste, ListWithoutPricesWritesFlagsNotesAndOriginOfTheMainPr
 
     processar(i, OpcoesExecucao{});
 
-    Consulta& f = leitura->ler(u"select * from n_promocao where produto = 1000001"_s);
+    LinhasCruas& f = leitura->ler(u"select * from n_promocao where produto = 1000001"_s);
     EXPECT_EQ(f.inteiro(u"flag1"_s), 3);
     EXPECT_TRUE(f.nulo(u"flag2"_s)) << "an empty flag is left out of the statement";
     EXPECT_EQ(f.inteiro(u"flag6"_s), 9);
     EXPECT_EQ(f.texto(u"flag_abc"_s), u"B"_s);
-    Consulta& c = leitura->ler(u"select * from n_compras where produto = 1000001"_s);
+    LinhasCruas& c = leitura->ler(u"select * from n_compras where produto = 1000001"_s);
     EXPECT_TRUE(c.nulo(u"flag1"_s));
     EXPECT_EQ(c.texto(u"flag2"_s), u"X"_s);
     EXPECT_EQ(c.texto(u"observacao"_s), u"LIGAR ANTES"_s);
@@ -55,14 +55,14 @@ TEST_F(ProcessarItemTeste, TableMarksAndQuantitiesOfTheCopiesEndNao) {
     processar(entra, OpcoesExecucao{}, 1, 2);
     processar(sai, OpcoesExecucao{}, 2, 2);
 
-    Consulta& t = leitura->ler(u"select * from Tabela where codigo = 5000001"_s);
+    LinhasCruas& t = leitura->ler(u"select * from Tabela where codigo = 5000001"_s);
     ASSERT_FALSE(t.vazia());
     EXPECT_EQ(t.texto(u"promocao"_s), u"50000"_s);
     EXPECT_EQ(t.inteiro(u"codref"_s), 1000001);
     EXPECT_EQ(t.texto(u"titulo"_s), u"CALCULO EM LOTE"_s);
     EXPECT_TRUE(t.nulo(u"valor1"_s));
     EXPECT_EQ(leitura->linhas(u"select codigo from Tabela where codigo = 6000001"_s), 0);
-    Consulta& q =
+    LinhasCruas& q =
         leitura->ler(u"select quant1, quant2, quant3, quant4 from produtos where codigo = 6000001"_s);
     for (const char* col : {"quant1", "quant2", "quant3", "quant4"})
         EXPECT_EQ(q.inteiro(QString::fromLatin1(col)), 7) << col;
@@ -197,7 +197,7 @@ TEST_F(ProcessarItemTeste, FullCalculationIndividualStoresTheTypedLevels) {
     // The copies follow the cash price of 120: table 60000 is 0.99 x (120 - 8.40) = 110.484,
     // stored in cents, on all six levels.
     EXPECT_EQ(precos(6000001), (std::vector<double>(6, 110.48)));
-    Consulta& r = leitura->ler(u"select calculo_lote, arquivo from Calculo where codigo = 1000001"_s);
+    LinhasCruas& r = leitura->ler(u"select calculo_lote, arquivo from Calculo where codigo = 1000001"_s);
     ASSERT_FALSE(r.vazia());
     EXPECT_EQ(r.texto(u"calculo_lote"_s), u"S"_s);
     EXPECT_EQ(r.texto(u"arquivo"_s), u"/tmp/lista.xlsx"_s);
