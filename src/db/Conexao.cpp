@@ -1,17 +1,15 @@
 #include "db/Conexao.h"
 
 #include "common/Numero.h"
+#include "db/Anexo.h"
 #include "db/Parametrizacao.h"
+#include "db/RastroSql.h"
 
 #include <QHash>
 #include <QLoggingCategory>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
-#include <atomic>
 #include <cmath>
+#include <map>
 
 namespace tarifex {
 
@@ -21,71 +19,109 @@ Q_LOGGING_CATEGORY(logSql, "tarifex.sql", QtWarningMsg)
 
 namespace {
 
-std::atomic<unsigned long long> proximaConexao{1};
+constexpr int kEsperaBloqueioPadrao = 10;
 
-QString textoErro(const QSqlError& erro) {
-    // The server's own message; Qt's summary ("Unable to execute query") only when there is none.
-    const QString texto = erro.databaseText().trimmed();
-    return texto.isEmpty() ? erro.driverText().trimmed() : texto;
+int esperaBloqueioDoAmbiente() {
+    bool ok = false;
+    const int segundos = qEnvironmentVariableIntValue("TARIFEX_ESPERA_BLOQUEIO", &ok);
+    return ok && segundos >= 0 ? segundos : kEsperaBloqueioPadrao;
 }
 
 } // namespace
 
 struct Conexao::Impl {
-    QString nome;
-    QSqlDatabase db;
+    QString usuario, senha;
+    // Incremented when the credentials change: attachments made with others are not reused.
+    unsigned long long credenciais = 0;
+    struct Mantido {
+        std::unique_ptr<Anexo> anexo;
+        unsigned long long credenciais;
+    };
+    std::map<QString, Mantido> anexos;
+    Anexo* atual = nullptr;
     // Incremented by every disconnection: a query read under an older value is closed.
     unsigned long long geracao = 0;
+    int esperaBloqueio = esperaBloqueioDoAmbiente();
+
+    // The attachment kept for `banco`, or a new one; one that failed or no longer answers is
+    // dropped first.
+    Anexo& anexo(const QString& banco) {
+        if (banco.isEmpty()) throw ErroBanco(QStringLiteral("Database name is missing"));
+        const auto achado = anexos.find(banco);
+        if (achado != anexos.end()) {
+            if (achado->second.credenciais == credenciais && achado->second.anexo->responde())
+                return *achado->second.anexo;
+            anexos.erase(achado);
+        }
+        auto novo = std::make_unique<Anexo>(banco, usuario, senha);
+        Anexo& r = *novo;
+        anexos[banco] = Mantido{std::move(novo), credenciais};
+        return r;
+    }
 };
 
-Conexao::Conexao() : impl_(std::make_unique<Impl>()) {
-    // The address keeps names apart when two copies of this code share one process (the plug-in
-    // loaded by a program that links the model too).
-    impl_->nome = QStringLiteral("tarifex-conexao-%1-%2")
-                      .arg(reinterpret_cast<quintptr>(&proximaConexao), 0, 16)
-                      .arg(proximaConexao++);
-    impl_->db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), impl_->nome);
-    // Texts travel as UTF-8; the server transliterates them to the WIN1252 columns.
-    impl_->db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-}
+Conexao::Conexao() : impl_(std::make_unique<Impl>()) {}
 
 Conexao::~Conexao() {
-    impl_->db.close();
-    impl_->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(impl_->nome);
+    try {
+        fecharAnexos();
+    } catch (...) {
+        // closing never fails the owner
+    }
 }
 
 void Conexao::definirCredenciais(const QString& usuario, const QString& senha) {
-    impl_->db.setUserName(usuario);
-    impl_->db.setPassword(senha);
+    if (usuario == impl_->usuario && senha == impl_->senha) return;
+    impl_->usuario = usuario;
+    impl_->senha = senha;
+    ++impl_->credenciais;
 }
 
 void Conexao::definirBanco(const QString& nome) {
     banco_ = nome;
-    impl_->db.setDatabaseName(nome);
 }
 
 void Conexao::conectar() {
-    if (impl_->db.isOpen()) return;
-    if (!impl_->db.isValid())
-        throw ErroBanco(QStringLiteral("The Firebird driver (QIBASE) is not available"));
-    if (banco_.isEmpty()) throw ErroBanco(QStringLiteral("Database name is missing"));
-    if (!impl_->db.open()) throw ErroBanco(textoErro(impl_->db.lastError()));
+    if (impl_->atual) return;
+    impl_->atual = &impl_->anexo(banco_);
 }
 
 void Conexao::desconectar() {
     ++impl_->geracao;
-    if (impl_->db.isOpen()) impl_->db.close();
+    impl_->atual = nullptr;
 }
 
 bool Conexao::conectado() const {
-    return impl_->db.isOpen();
+    return impl_->atual != nullptr;
 }
 
 void Conexao::TrocarBanco(const QString& nome) {
     desconectar();
     definirBanco(nome);
     conectar();
+}
+
+void Conexao::reconectar() {
+    desconectar();
+    impl_->anexos.erase(banco_);
+    conectar();
+}
+
+void Conexao::fecharAnexos() {
+    desconectar();
+    impl_->anexos.clear();
+}
+
+int Conexao::anexosAbertos() const {
+    return static_cast<int>(impl_->anexos.size());
+}
+
+void Conexao::definirEsperaBloqueio(int segundos) {
+    impl_->esperaBloqueio = std::max(segundos, 0);
+}
+
+int Conexao::esperaBloqueio() const {
+    return impl_->esperaBloqueio;
 }
 
 // ---- Consulta -----------------------------------------------------------------------------
@@ -105,66 +141,49 @@ Consulta::~Consulta() = default;
 
 namespace {
 
-// Runs one statement in a transaction of its own: start the transaction, prepare, bind, execute,
-// then let `ler` take the rows; commit. On failure roll back and throw the driver's text.
-template <typename Ler>
-void executarEmTransacao(QSqlDatabase& db, const QString& sql, const Parametros& parametros, Ler ler) {
-    if (!db.isOpen()) throw ErroBanco(QStringLiteral("Database not open"));
-    qCDebug(logSql).noquote() << sql;
-    const Parametrizacao p = parametrizar(sql, parametros);
-    if (!db.transaction()) throw ErroBanco(textoErro(db.lastError()));
-    QString falha;
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(p.sql)) {
-            falha = textoErro(q.lastError());
-        } else {
-            for (int i = 0; i < static_cast<int>(p.valores.size()); ++i)
-                q.bindValue(i, p.valores[i]);
-            if (!q.exec())
-                falha = textoErro(q.lastError());
-            else
-                ler(q);
-            if (falha.isEmpty() && q.lastError().isValid()) falha = textoErro(q.lastError());
-        }
-    }
-    if (falha.isEmpty() && !db.commit()) falha = textoErro(db.lastError());
-    if (!falha.isEmpty()) {
-        db.rollback();
-        throw ErroBanco(falha);
-    }
+Anexo& atualDe(Conexao::Impl& impl) {
+    if (!impl.atual) throw ErroBanco(QStringLiteral("Database not open"));
+    return *impl.atual;
 }
 
 } // namespace
 
-void Consulta::LerConsulta(const QString& sql, const Parametros& parametros) {
+void Consulta::ler(const QString* banco, const QString& sql, const Parametros& parametros) {
     fechar();
     ++conexao_.comandos_;
+    Conexao::Impl& impl = conexao_.impl();
+    Anexo& a = banco ? impl.anexo(*banco) : atualDe(impl);
+    qCDebug(logSql).noquote() << textoDoRastro(sql);
+    const Parametrizacao p = parametrizar(sql, parametros);
+    Resultado r = a.ler(p.sql, p.valores, impl.esperaBloqueio);
     Linhas lidas;
-    executarEmTransacao(conexao_.impl().db, sql, parametros, [&lidas](QSqlQuery& q) {
-        const QSqlRecord registro = q.record();
-        for (int i = 0; i < registro.count(); ++i) {
-            lidas.nomes << registro.fieldName(i);
-            const QString chave = registro.fieldName(i).toUpper();
-            if (!lidas.colunas.contains(chave)) lidas.colunas.insert(chave, i);
-        }
-        while (q.next()) {
-            std::vector<QVariant> linha(registro.count());
-            for (int i = 0; i < registro.count(); ++i)
-                linha[i] = q.value(i);
-            lidas.linhas.push_back(std::move(linha));
-        }
-    });
+    for (int i = 0; i < r.nomes.size(); ++i) {
+        const QString chave = r.nomes[i].toUpper();
+        if (!lidas.colunas.contains(chave)) lidas.colunas.insert(chave, i);
+    }
+    lidas.nomes = std::move(r.nomes);
+    lidas.linhas = std::move(r.linhas);
     lidas.aberta = true;
-    lidas.geracao = conexao_.impl().geracao;
+    lidas.geracao = impl.geracao;
     *linhas_ = std::move(lidas);
+}
+
+void Consulta::LerConsulta(const QString& sql, const Parametros& parametros) {
+    ler(nullptr, sql, parametros);
+}
+
+void Consulta::LerConsultaEm(const QString& banco, const QString& sql, const Parametros& parametros) {
+    ler(&banco, sql, parametros);
 }
 
 void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros) {
     fechar();
     ++conexao_.comandos_;
-    executarEmTransacao(conexao_.impl().db, sql, parametros, [](QSqlQuery&) {});
+    Conexao::Impl& impl = conexao_.impl();
+    Anexo& a = atualDe(impl);
+    qCDebug(logSql).noquote() << textoDoRastro(sql);
+    const Parametrizacao p = parametrizar(sql, parametros);
+    a.executar(p.sql, p.valores, impl.esperaBloqueio);
 }
 
 void Consulta::fechar() {

@@ -3,8 +3,15 @@
 // query/transaction pairs that every statement of the system goes through.
 //
 // A database name without a server part ("/path/qor.fdb") opens the file with the embedded
-// engine; "server:path" goes to a Firebird server. Client character set WIN1252 semantics,
-// dialect 3. Failures are thrown as ErroBanco.
+// engine; "server:path" goes to a Firebird server. Client character set WIN1252, dialect 3.
+// Failures are thrown as ErroBanco with the server's own message.
+//
+// The connection keeps one attachment per database it has been on (and the support database)
+// and selects it again on a switch instead of attaching anew; an attachment that failed is
+// dropped and the database attached again. Reads share one read-only read-committed
+// transaction per attachment (they see every committed write at once); every write commits in
+// a transaction of its own that waits at most `esperaBloqueio` seconds for a row another user
+// holds (TARIFEX_ESPERA_BLOQUEIO, default 10), then fails with the server's lock message.
 #include "common/Erro.h"
 
 #include <QDateTime>
@@ -18,19 +25,22 @@
 
 namespace tarifex {
 
+class Anexo;
+
 // A database failure; its class name in the error log is "EIBInterBaseError".
 class ErroBanco : public Erro {
-public:
+  public:
     explicit ErroBanco(const QString& mensagem) : Erro(mensagem, QStringLiteral("EIBInterBaseError")) {}
 };
 
 // Named parameters of a statement, without the colon: {{"Codigo", 1000001}, {"Valor", "%ANA%"}}.
-// QVariant types decide the binding: int/qlonglong integer, double float, QString text, QDate/QDateTime date.
-// A null QVariant binds NULL.
+// QVariant types decide the binding: int/qlonglong a 64-bit integer (the server checks the column's
+// range), double float, QString text, QDate/QTime/QDateTime date and time.
+// An invalid or null QVariant binds NULL; a QString, even an empty one, binds the text ('').
 using Parametros = std::vector<std::pair<QString, QVariant>>;
 
 class Conexao {
-public:
+  public:
     Conexao();
     ~Conexao();
     Conexao(const Conexao&) = delete;
@@ -43,8 +53,19 @@ public:
     void conectar();
     void desconectar();
     bool conectado() const;
-    // Disconnect, set the database name, connect.
+    // Disconnect, set the database name, connect: every query of the connection is closed and
+    // every transaction ended; the attachment kept for the database is selected (or made).
     void TrocarBanco(const QString& nome);
+    // A fresh attachment to the same database (the repair after a deadlock).
+    void reconectar();
+    // Closes every attachment kept (the workbench closes); the connection is then disconnected.
+    void fecharAnexos();
+    // Attachments kept open, for the tests.
+    int anexosAbertos() const;
+
+    // Seconds a write waits for a row locked by another transaction; 0 fails at once.
+    void definirEsperaBloqueio(int segundos);
+    int esperaBloqueio() const;
 
     // Number of statements run since creation (reads and writes), for the benchmarks.
     long long comandos() const { return comandos_; }
@@ -52,7 +73,7 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     friend class Consulta;
     std::unique_ptr<Impl> impl_;
     QString banco_;
@@ -63,7 +84,7 @@ private:
 // A read keeps its rows readable until the next statement on the same pair; a null column reads
 // as 0, 0.0, an empty text or the zero date, and so does every column when there is no row.
 class Consulta {
-public:
+  public:
     Consulta(Conexao& conexao, QString nome);
     ~Consulta();
     Consulta(const Consulta&) = delete;
@@ -73,18 +94,22 @@ public:
 
     // A read: restart the transaction, close, set the statement and parameters, open.
     void LerConsulta(const QString& sql, const Parametros& parametros = {});
+    // The same read in another database (the support database) through the attachment the
+    // connection keeps for it, while the connection stays on its own database. Its rows are
+    // closed by the next switch as any other.
+    void LerConsultaEm(const QString& banco, const QString& sql, const Parametros& parametros = {});
     // A write: new transaction, statement, parameters, execute, commit.
     void ExecutarComando(const QString& sql, const Parametros& parametros = {});
     // Close the query and end its transaction (an open one is rolled back).
     void fechar();
 
     // Rows of the last read. The cursor starts on the first row.
-    bool vazia() const;         // no row
-    bool fim() const;           // past the last row (true at once when empty)
-    void proxima();             // next row
-    int quantidade() const;     // number of rows read
+    bool vazia() const;     // no row
+    bool fim() const;       // past the last row (true at once when empty)
+    void proxima();         // next row
+    int quantidade() const; // number of rows read
 
-    void primeira();            // back to the first row
+    void primeira(); // back to the first row
     // Whether the last read's rows are held (false before a read, after fechar, after a write on
     // this pair and after the connection was disconnected or switched).
     bool aberta() const;
@@ -103,8 +128,10 @@ public:
     QDate data(const QString& coluna) const;
     QVariant valor(const QString& coluna) const;
 
-private:
+  private:
     struct Linhas;
+    // A read on the connection's database (`banco` null) or on the one named.
+    void ler(const QString* banco, const QString& sql, const Parametros& parametros);
     Conexao& conexao_;
     QString nome_;
     std::unique_ptr<Linhas> linhas_;

@@ -1,5 +1,7 @@
 #include "db/Parametrizacao.h"
 
+#include "db/Windows1252.h"
+
 #include <QSet>
 
 namespace tarifex {
@@ -73,9 +75,13 @@ Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
             usados.insert(nome.toUpper());
             // A text goes to the server as text, which converts it to the column's type: a text that
             // is no number then fails there instead of being bound to a numeric column as 0.
-            r.sql += valor.typeId() == QMetaType::QString
-                         ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET UTF8)")
-                         : QStringLiteral("?");
+            // Texts of the code page travel as its bytes; any other text as UTF-8 (the server then
+            // refuses it for a Windows-1252 column with its own message).
+            QByteArray bytes;
+            r.sql += valor.typeId() != QMetaType::QString ? QStringLiteral("?")
+                     : paraWindows1252(valor.toString(), bytes)
+                         ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET WIN1252)")
+                         : QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET UTF8)");
             r.valores.push_back(valor);
             i = j;
         } else {

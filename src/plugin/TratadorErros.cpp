@@ -41,8 +41,7 @@ void Workbench::tratarErro(const std::exception& erro) {
         std::unique_ptr<Erro> falhaReconexao;
         if (mensagem.contains(QStringLiteral("deadlock"))) {
             try {
-                AIBQOR.desconectar();
-                AIBQOR.conectar();
+                AIBQOR.reconectar();
             } catch (const Erro& e) {
                 falhaReconexao = std::make_unique<Erro>(e.mensagem(), e.classe());
             } catch (const std::exception& e) {

@@ -42,7 +42,8 @@ void Workbench::FormKeyDown(EventoTecla& evento) {
 }
 
 void Workbench::FormClose() {
-    AIBQOR.desconectar();
+    // Disconnects and closes every attachment the connection kept open.
+    AIBQOR.fecharAnexos();
 }
 
 void Workbench::MostrarStatus(const QString& texto) {
