@@ -267,12 +267,14 @@ void vincular(Anexo::Comando& c, const std::vector<QVariant>& valores) {
             if (tamanho) std::memcpy(dados.data(), origem, tamanho);
         };
         auto inteiro = [&](qint64 n) { bytes(SQL_INT64, &n, sizeof n); };
+        // A text outside the code page goes as its UTF-8 bytes to a parameter that takes bytes
+        // (parametrizar casts them to UTF-8 in the statement).
         auto texto = [&](const QString& s) {
             QByteArray b;
             short conjunto = kWin1252;
             if (!paraWindows1252(s, b)) {
                 b = s.toUtf8();
-                conjunto = kUtf8;
+                conjunto = kOctets;
             }
             if (b.size() > std::numeric_limits<short>::max())
                 throw ErroBanco(

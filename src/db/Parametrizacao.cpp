@@ -75,13 +75,15 @@ Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
             usados.insert(nome.toUpper());
             // A text goes to the server as text, which converts it to the column's type: a text that
             // is no number then fails there instead of being bound to a numeric column as 0.
-            // Texts of the code page travel as its bytes; any other text as UTF-8 (the server then
-            // refuses it for a Windows-1252 column with its own message).
+            // A text of the code page travels as its bytes; any other text as its UTF-8 bytes, which
+            // the server takes as UTF-8 (and refuses for a Windows-1252 column with its own message).
             QByteArray bytes;
-            r.sql += valor.typeId() != QMetaType::QString ? QStringLiteral("?")
-                     : paraWindows1252(valor.toString(), bytes)
-                         ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET WIN1252)")
-                         : QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET UTF8)");
+            r.sql +=
+                valor.typeId() != QMetaType::QString ? QStringLiteral("?")
+                : paraWindows1252(valor.toString(), bytes)
+                    ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET WIN1252)")
+                    : QStringLiteral("CAST(CAST(? AS VARCHAR(32765) CHARACTER SET OCTETS) AS VARCHAR(8191) "
+                                     "CHARACTER SET UTF8)");
             r.valores.push_back(valor);
             i = j;
         } else {

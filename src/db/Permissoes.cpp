@@ -11,18 +11,16 @@ bool caractereDeNome(QChar c) {
            c == QLatin1Char('@');
 }
 
-// Runs `ler` with the connection on the support database and puts it back where it was, also
-// when the switch or the read fails.
-template <typename Ler>
-auto noSuporte(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSuporte, QString& BancoAtual,
-               Ler ler) {
+// Runs `ler` on the support database and puts the connection back where it was, also when the
+// read fails. The read goes through the attachment the connection keeps for the support
+// database, so the connection itself never leaves the store's database.
+template <typename Ler> auto noSuporte(Conexao& AIBQOR, Consulta& Qry_Geral, QString& BancoAtual, Ler ler) {
     BancoAtual = AIBQOR.banco();
     auto voltar = [&] {
         Qry_Geral.fechar();
         AIBQOR.TrocarBanco(BancoAtual);
     };
     try {
-        AIBQOR.TrocarBanco(caminhoSuporte);
         auto resultado = ler();
         voltar();
         return resultado;
@@ -51,8 +49,9 @@ bool listaUsuario(const QString& valor, const QString& usuario) {
 
 bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSuporte, QString& BancoAtual,
                   const QString& nome, const QString& usuario) {
-    return noSuporte(AIBQOR, Qry_Geral, caminhoSuporte, BancoAtual, [&] {
-        Qry_Geral.LerConsulta(
+    return noSuporte(AIBQOR, Qry_Geral, BancoAtual, [&] {
+        Qry_Geral.LerConsultaEm(
+            caminhoSuporte,
             QStringLiteral("SELECT ID FROM Propriedade WHERE NOME = ") + citarSql(nome) +
                 QStringLiteral(" AND   VALOR LIKE :Valor"),
             {{QStringLiteral("Valor"), QStringLiteral("%") + usuario + QStringLiteral("%")}});
@@ -63,8 +62,9 @@ bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSu
             if (Qry_Geral.inteiro(QStringLiteral("ID")) > 0)
                 ids.push_back(Qry_Geral.inteiro(QStringLiteral("ID")));
         for (long long id : ids) {
-            Qry_Geral.LerConsulta(QStringLiteral("SELECT VALOR FROM Propriedade WHERE ID = :ID"),
-                                  {{QStringLiteral("ID"), id}});
+            Qry_Geral.LerConsultaEm(caminhoSuporte,
+                                    QStringLiteral("SELECT VALOR FROM Propriedade WHERE ID = :ID"),
+                                    {{QStringLiteral("ID"), id}});
             if (listaUsuario(Qry_Geral.texto(QStringLiteral("VALOR")), usuario)) return true;
         }
         return false;
@@ -73,9 +73,10 @@ bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSu
 
 bool LerPermissaoPromocoes(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSuporte,
                            QString& BancoAtual, const QString& usuario, QStringList& PromocoesProtegidas) {
-    return noSuporte(AIBQOR, Qry_Geral, caminhoSuporte, BancoAtual, [&] {
-        Qry_Geral.LerConsulta(QStringLiteral("SELECT ID, Valor FROM Propriedade WHERE NOME = ") +
-                              citarSql(PERMISSAO_CALCULO_PROMOCOES));
+    return noSuporte(AIBQOR, Qry_Geral, BancoAtual, [&] {
+        Qry_Geral.LerConsultaEm(caminhoSuporte,
+                                QStringLiteral("SELECT ID, Valor FROM Propriedade WHERE NOME = ") +
+                                    citarSql(PERMISSAO_CALCULO_PROMOCOES));
         if (Qry_Geral.vazia()) {
             PromocoesProtegidas.clear();
             return true;

@@ -2,10 +2,11 @@
 // The calculation permissions: four named settings of table Propriedade in the support database,
 // each listing the users it applies to.
 //
-// Each read notes the connection's current database in `BancoAtual`, points `AIBQOR` at the
-// support database (`caminhoSuporte`, the registry's SUPORTE path), reads on `Qry_Geral` and points
-// the connection back at `BancoAtual`, also when the switch or the read failed (the failure then
-// propagates after the connection is back). `Qry_Geral` is closed afterwards.
+// Each read notes the connection's current database in `BancoAtual`, reads on `Qry_Geral` in the
+// support database (`caminhoSuporte`, the registry's SUPORTE path) through the attachment the
+// connection keeps for it, and points the connection back at `BancoAtual`, also when the read
+// failed (the failure then propagates after the connection is back). The connection itself stays
+// on the store's database meanwhile. `Qry_Geral` is closed afterwards.
 //
 // A user is listed only as a whole name: the name must occur in the value bounded by its start or
 // end or by a character that cannot belong to a user name (names are made of letters, digits,

@@ -36,9 +36,10 @@ std::optional<double> PrecosPadrao::acimaDe(double v) const {
 void MotorPrecos::CarregarPrecosPadrao() {
     w.g.BancoAtual = w.AIBQOR.banco();
     try {
+        // Through the support database's own attachment: the connection stays on the store.
         auto suporte = w.g.RegistroLojas.find(QStringLiteral("SUPORTE"));
-        w.AIBQOR.TrocarBanco(suporte == w.g.RegistroLojas.end() ? QString() : suporte->second);
-        w.Qry_Geral.LerConsulta(QStringLiteral("SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR"));
+        w.Qry_Geral.LerConsultaEm(suporte == w.g.RegistroLojas.end() ? QString() : suporte->second,
+                                  QStringLiteral("SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR"));
         tbPrecosPadrao.limpar();
         for (; !w.Qry_Geral.fim(); w.Qry_Geral.proxima())
             tbPrecosPadrao.acrescentar(w.Qry_Geral.real("VALOR"));
