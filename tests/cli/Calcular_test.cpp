@@ -1,7 +1,9 @@
 // `tarifex calcular`: the headless calculation on the demo chain.
+#include "PrecosPneuDemo.h"
 #include "ProgramaTarifex.h"
 
 #include "common/Ini.h"
+#include "common/LeituraCrua.h"
 
 #include <QJsonArray>
 
@@ -56,7 +58,12 @@ TEST(Calcular, ImprimeUmObjetoJsonComOResultadoDaFicha) {
                              "VlBalcao6", "eQuantMaxima"})
         EXPECT_TRUE(campos[nome].isDouble()) << nome;
     EXPECT_EQ(o["textos"].toObject().keys(), campos.keys());
-    EXPECT_TRUE(QStringList({"vermelho", "azul", "preto"}).contains(o["cor_lucro"].toString()));
+    // The last calculation recalled at load leaves cost 40,51 under the cash price 43,90:
+    // 100 - 40,51 x 100 / 43,90 = 7,72, above 0, so blue.
+    EXPECT_DOUBLE_EQ(campo(o, "eCusto"), 40.51);
+    EXPECT_DOUBLE_EQ(campo(o, "VlCalculado1"), 43.90);
+    EXPECT_DOUBLE_EQ(campo(o, "eLucro"), 7.72);
+    EXPECT_EQ(o["cor_lucro"].toString(), "azul");
     QJsonObject rodape = o["rodape"].toObject();
     for (const char* n :
          {"Label32", "Label37", "Label53", "Label55", "Label28", "Label52", "Label4", "Label24"})
@@ -206,10 +213,37 @@ TEST(Calcular, UsuarioComPermissaoGravaOCalculo) {
     QJsonObject o = r.json();
     EXPECT_TRUE(o["gravado"].toBool()) << r.saida.toStdString();
     EXPECT_EQ(consultar(alvora, "select usuario from calculo where codigo = 1000004").toString(), "DEMO");
+    // The cash price typed is a standard price: it stays 59,90.
+    EXPECT_DOUBLE_EQ(campo(o, "VlCalculado1"), 59.90);
     EXPECT_DOUBLE_EQ(consultar(alvora, "select vlr_avista from calculo where codigo = 1000004").toDouble(),
-                     campo(o, "VlCalculado1"));
+                     59.90);
     EXPECT_DOUBLE_EQ(consultar(alvora, "select alvora1 from produtos where codigo = 1000004").toDouble(),
-                     campo(o, "VlCalculado1"));
+                     59.90);
+}
+
+TEST(Calcular, GravarUmPneuDaFamiliaGravaOsPrecosDasRegrasNoProdutoENasCopias) {
+    const QString pasta = copiaDemo();
+    Execucao r = calcular({"--loja", "ALVORA", "--codigo", "1000001", "--sem-preco-padrao", "--gravar",
+                           "eNF=30", "ePedido=30", "VlCalculado1=200"},
+                          "DEMO", pasta);
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    ASSERT_TRUE(r.json()["gravado"].toBool()) << r.saida.toStdString();
+    LeituraCrua leitura(banco(pasta, "ALVORA"));
+    const char* produto[] = {"alvora1", "alvora2", "alvora3", "alvora4", "alvora5", "alvora6"};
+    const char* calculo[] = {"vlr_avista",   "vlr_30dd",    "vlr_3060dd",
+                             "vlr_306090dd", "vlr_balcao1", "vlr_balcao2"};
+    for (const PrecosEsperados& e : familiaDoPneuA200) {
+        LinhasCruas& p =
+            leitura.ler(QStringLiteral("select * from produtos where codigo = %1").arg(e.codigo));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(p[produto[i]], Lido::numero(e.precos[i])) << e.codigo << " " << produto[i];
+        LinhasCruas& c = leitura.ler(QStringLiteral("select * from calculo where codigo = %1").arg(e.codigo));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(c[calculo[i]], Lido::numero(e.precos[i])) << e.codigo << " " << calculo[i];
+        // A save from the command line is no batch save.
+        EXPECT_EQ(c["calculo_lote"], Lido::texto("")) << e.codigo;
+        EXPECT_EQ(c["arquivo"], Lido::texto("")) << e.codigo;
+    }
 }
 
 TEST(Calcular, LucroNegativoSemPermissaoERecusadoComAMensagem) {

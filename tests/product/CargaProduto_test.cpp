@@ -73,15 +73,22 @@ TEST_F(CargaProdutoTeste, CurrentPricesAndExitValuesFillTheSheet) {
 }
 
 TEST_F(CargaProdutoTeste, FamilyWithTwoCodesInOneBandUsesTheFirstRow) {
-    b.naLoja({ProdutoTeste().sql(), promocional(5000001, 1000001, 80).sql(),
-              promocional(5000002, 1000001, 70).sql()});
+    // The product query has no order: its rows come in the order the rows were stored, and the
+    // first one is the code stored first, whichever of the two it is.
+    const struct { long long primeiro, segundo; } casos[] = {{5000001, 5000002}, {5000002, 5000001}};
+    for (const auto& c : casos) {
+        Bancada outra;
+        outra.w->ctl("chCalculado").setMarcado(false);
+        outra.conectar();
+        outra.naLoja({ProdutoTeste().sql(), promocional(c.primeiro, 1000001, 80).sql(),
+                      promocional(c.segundo, 1000001, 70).sql()});
 
-    carregar(w, "1000001");
+        carregar(*outra.w, "1000001");
 
-    EXPECT_TRUE(w.produto.cod50 == "5000001" || w.produto.cod50 == "5000002")
-        << w.produto.cod50.toStdString();
-    EXPECT_EQ(w.ficha.vlAtual1.texto(), "100,00");
-    EXPECT_EQ(w.focado(), "eData");
+        EXPECT_EQ(outra.w->produto.cod50, QString::number(c.primeiro)) << "stored first: " << c.primeiro;
+        EXPECT_EQ(outra.w->ficha.vlAtual1.texto(), "100,00");
+        EXPECT_EQ(outra.w->focado(), "eData");
+    }
 }
 
 struct CasoCat {

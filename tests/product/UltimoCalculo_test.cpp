@@ -120,6 +120,39 @@ TEST_F(UltimoCalculo, EmptyCatTakesTheRecordsCat) {
     EXPECT_EQ(w.ficha.eCAT.texto(), "80,00");
 }
 
+TEST_F(UltimoCalculo, WithExibirCalculadoTheLoadEndsByRecalculatingTheRecalledPurchase) {
+    // VELTRANE, an ordinary line-B product of the first code range, cash price 200; the record
+    // holds NF = order = 100 and IPI 10 %, every other rate 0 and no amounts, CAT 100.
+    ProdutoTeste p;
+    p.alvora[0] = 200;
+    b.naLoja({p.sql(),
+              "insert into Calculo (Codigo, CAT, Nota_Fiscal, Pedido, IPI, Substituicao, Pis, Cofins, "
+              "Frete, ICM_Entrada, ICM_Saida) values (1000001, 100, 100, 100, 10, 0, 0, 0, 0, 0, 0)"});
+    w.ctl("chCalculado").setMarcado(true);
+    escolherLoja(w, "VELTRANE");
+
+    carregar(w, "1000001");
+
+    const Ficha& f = w.ficha;
+    const std::pair<const Campo*, const char*> esperados[] = {
+        {&f.vIPI_Entrada, "10,0000"},  // 10 % of 100
+        {&f.eValorFabrica, "110,000"}, // basic: order 100 + IPI 10
+        {&f.eICMS_Saida, "9,00"},      // VELTRANE, no substitution
+        {&f.vICMS_Saida, "18,0000"},   // 9 % of 200
+        {&f.vPIS_Saida, "0,0000"},     {&f.vCofins_Saida, "0,0000"},
+        {&f.vIRPJ, "0,0000"},          {&f.vCSLL, "0,0000"},
+        {&f.vPrevidencia, "0,0000"},   {&f.eDespesas, "17,00"}, // an ordinary product of the first range
+        {&f.vDespesas, "34,0000"},                              // 17 % of 200
+        {&f.eCartaoCredito, "3,00"},                            // shown only
+        {&f.eCusto, "162,00"},                                  // 110 + 34 + 18
+        {&f.eFilial, "119,00"},                                 // 110 + 18 / 2
+        {&f.eLucro, "19,00"},                                   // 100 - 162 x 100 / 200
+    };
+    for (const auto& [campo, texto] : esperados)
+        EXPECT_EQ(campo->texto(), QString::fromLatin1(texto)) << campo->nome().toStdString();
+    EXPECT_EQ(f.eLucro.corFonte(), cores::azul);
+}
+
 TEST_F(UltimoCalculo, LastCalculatorShowsTheNewestLogRow) {
     b.naLoja({ProdutoTeste().sql(),
               "insert into log_calculo (codigo, usuario, data_hora) values (1000001, 'ANA', '2024-03-01 "

@@ -4,6 +4,8 @@
 // promotional panel remove and restore their Tabela rows at the click.
 #include "ui/GravacaoJanela.h"
 
+#include "cli/PrecosPneuDemo.h"
+
 #include <QDate>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -229,6 +231,50 @@ INSTANTIATE_TEST_SUITE_P(Demo, GravarNaJanela, testing::Values(ModoGravar::Tecla
                              return std::string(i.param == ModoGravar::TeclaF5 ? "F5Key"
                                                                                : "SaveButtonClicked");
                          });
+
+TEST_F(GravacaoNaJanela, F5WithoutStandardPricesStoresThePricesOfTheRulesOnTheFamily) {
+    // "Preço Padrão" unticked with a click (which puts the focus on the code), the code typed over
+    // and loaded again with Enter, the purchase and the cash price 200 typed, F5.
+    auto* padrao = j().widget<QCheckBox>(QStringLiteral("chPrecoPadrao"));
+    ASSERT_TRUE(padrao->isChecked());
+    j().clicar(padrao);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(padrao->isChecked());
+    auto* codigo = j().widget<QLineEdit>(QStringLiteral("eCodigo"));
+    QTest::keyClick(codigo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(codigo, familia);
+    ASSERT_EQ(codigo->text().toStdString(), familia.toStdString());
+    QTest::keyClick(codigo, Qt::Key_Return);
+    esvaziarEventos();
+    ASSERT_EQ(focado().toStdString(), "eData") << "loaded again";
+    j().preencher(compra);
+    ASSERT_FALSE(HasFatalFailure());
+    j().clicar(j().widget(campoNeutro));
+    ASSERT_FALSE(HasFatalFailure());
+    // The window shows the sheet's own six.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(numeroMostrado(j(), camposDePreco[i]), familiaDoPneuA200[0].precos[i])
+            << camposDePreco[i].toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    esvaziarEventos();
+
+    const auto precos = precosDaFamilia(c());
+    const auto calculos = calculosDaFamilia(c());
+    for (const PrecosEsperados& e : familiaDoPneuA200) {
+        SCOPED_TRACE(e.codigo);
+        ASSERT_EQ(precos.count(e.codigo), 1u);
+        ASSERT_EQ(calculos.count(e.codigo), 1u);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(Lido::de(precos.at(e.codigo)[i]), Lido::numero(e.precos[i])) << "alvora" << i + 1;
+            EXPECT_EQ(Lido::de(calculos.at(e.codigo)[6 + i]), Lido::numero(e.precos[i])) << "record " << i;
+        }
+    }
+    // The family's 70000 row carries the 70000 prices: the family is in automatic calculation.
+    const auto linha70 = c().ler("select valor1, valor2, valor3, valor4 from tabela where codigo = 7000001");
+    ASSERT_EQ(linha70.size(), 1u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Lido::de(linha70[0][i]), Lido::numero(familiaDoPneuA200[3].precos[i])) << i;
+}
 
 TEST_F(GravacaoNaJanela, F5InTheDateFieldRightAfterTheLoadSavesNothing) {
     ASSERT_EQ(focado().toStdString(), "eData") << "the load leaves the focus on the date";
