@@ -1,7 +1,10 @@
 #pragma once
-// A workbench without a database whose product is set by hand: the store chosen in eLojas, the
-// code typed, the caption and kind flags as the product load derives them, and sheet values.
+// A workbench whose product is set by hand: the store chosen in eLojas (on an empty store
+// database), the code typed, the caption and kind flags as the product load derives them, and
+// sheet values.
+#include "common/BancoTeste.h"
 #include "common/Interacao.h"
+#include "db/RegistroLojas.h"
 #include "pricing/MotorPrecos.h"
 #include "product/TiposProduto.h"
 #include "workbench/Globais.h"
@@ -29,14 +32,23 @@ struct FichaAvulsa {
         produto(QStringLiteral("CAPACETE ADULTO"), QStringLiteral("ACME"), QStringLiteral("B"));
     }
 
-    // The store selected in eLojas and copied into TLojaAtual, as choosing it does; a name that
-    // is not in the list is put there as a fourteenth entry.
+    // The store chosen in eLojas as a buyer chooses it (eLojasClick: the connection moves to the
+    // store's database, the context takes the store and its group). Every store of the registry
+    // shares one empty store database of this test run. A name that is no store is put into the
+    // list as a fourteenth entry and into the context by hand: no database belongs to it.
     void escolherLoja(const QString& loja) {
         Controle& lojas = w.ctl("eLojas");
         if (!lojas.itens().contains(loja)) lojas.setItens(QStringList(lojas.itens()) << loja);
         lojas.setIndice(lojas.itens().indexOf(loja));
-        g.LojaAtual.Loja = loja;
-        g.LojaAtual.GrupoBike = loja == "DUNAVERO" || loja == "KQT-1" || loja == "KQ-LUMIO";
+        if (chaveDaLoja(loja).isEmpty()) {
+            g.LojaAtual.Loja = loja;
+            return;
+        }
+        static const QString banco = novaLoja(QStringLiteral("ficha-avulsa"));
+        for (const DefinicaoLoja& d : definicoesLojas())
+            g.RegistroLojas[d.chave] = banco;
+        ASSERT_TRUE(w.despachar([this] { w.eLojasClick(); })) << d.textos().join(" | ").toStdString();
+        ASSERT_EQ(g.LojaAtual.Loja, loja);
     }
 
     void digitarCodigo(long long codigo) { w.ctl("eCodigo").setTexto(QString::number(codigo)); }

@@ -134,11 +134,14 @@ class AmbienteGravacao : public ::testing::Test {
             w->ctl(r[0]).setTexto(r[1]);
     }
 
-    // Another store, on the same database file.
+    // Another store chosen in eLojas as a buyer chooses it (every store of the registry is this
+    // test's database file). The choice moves the focus to the code, which clears the sheet:
+    // choose the store before preparing it.
     void escolherLoja(const QString& loja) {
         w->ctl(QStringLiteral("eLojas")).setIndice(listaLojas().indexOf(loja));
-        w->g.LojaAtual.Loja = loja;
-        w->g.LojaAtual.GrupoBike = loja == "DUNAVERO" || loja == "KQT-1" || loja == "KQ-LUMIO";
+        ASSERT_TRUE(w->despachar([this] { w->eLojasClick(); }))
+            << b->dialogos.textos().join(" | ").toStdString();
+        ASSERT_EQ(w->g.LojaAtual.Loja, loja);
     }
 
     // A trigger log of the writes to Produtos and Calculo, in order.

@@ -1,6 +1,7 @@
 // The derived value sets of the promotional tables, computed by hand from the rules, and the
 // small number and code rules of the save.
 #include "common/Erro.h"
+#include "pricing/FichaAvulsa.h"
 #include "saving/Codigos.h"
 #include "saving/ConjuntosValores.h"
 #include "saving/Gravacao.h"
@@ -14,9 +15,12 @@ using namespace tarifex;
 
 namespace {
 
-// Snapping off: S(floor, value) = value. Exit cost: factory value 60 plus the table's expense
-// rate of an ordinary product, no taxes.
-BaseDerivacao semPadrao(bool k = false, bool grupoBike = false) {
+// Snapping off: S(floor, value) = value. The exit cost is the engine's own CustoTabela on a sheet
+// with factory value 60 and no taxes: 60 plus the table's expense rate of the product (ordinary:
+// 13, 14, 15, 16, 17 for 50000 to 90000; a tyre: 10 for 50000) times the price. The store group
+// is the one the store choice gave the sheet.
+BaseDerivacao semPadrao(teste::FichaAvulsa& s, bool k = false) {
+    s.valores({{"eValorFabrica", 60}});
     BaseDerivacao b;
     b.V1 = 100.00;
     b.V2 = 103.09;
@@ -25,15 +29,16 @@ BaseDerivacao semPadrao(bool k = false, bool grupoBike = false) {
     b.B5 = 111.78;
     b.B6 = 117.20;
     b.K = k;
-    b.GrupoBike = grupoBike;
+    b.GrupoBike = s.g.LojaAtual.GrupoBike;
     b.S = [](double, double valor) { return valor; };
-    b.custo = [](const QString& tabela, double preco) {
-        static const std::map<QString, double> despesa{
-            {"50000", 13}, {"60000", 14}, {"70000", 15}, {"80000", 16}, {"90000", 17}};
-        return 60 + despesa.at(tabela) * preco * 0.01;
-    };
+    b.custo = [&s](const QString& tabela, double preco) { return s.m.CustoTabela(tabela, preco); };
     return b;
 }
+
+// An ordinary product at ALVORA.
+struct Ordinario : teste::FichaAvulsa {
+    Ordinario() : teste::FichaAvulsa(QStringLiteral("ALVORA")) {}
+};
 
 void esperar(const ConjuntoValores& v, const std::array<double, 7>& e) {
     const double p[7] = {v.P1, v.P2, v.P3, v.P4, v.P5, v.P6, v.P7};
@@ -45,28 +50,35 @@ void esperar(const ConjuntoValores& v, const std::array<double, 7>& e) {
 
 TEST(ConjuntosValores, Tabela50000DescontaSeteETresPorCentoEDivideP3EP4PorP2) {
     // d = 93; P1 = 90.21; P2 = 90.21 / 0.97 = 93; P3 = 93 / 0.975; P4 = 93 / 0.95.
-    esperar(conjunto50000(semPadrao()), {90.21, 93.0, 95.38461538461539, 97.89473684210526,
-                                         100.83157894736842, 105.72631578947368, 71.7273});
+    Ordinario s;
+    esperar(conjunto50000(semPadrao(s)), {90.21, 93.0, 95.38461538461539, 97.89473684210526,
+                                          100.83157894736842, 105.72631578947368, 71.7273});
 }
 
 TEST(ConjuntosValores, Tabela50000DeProdutoEspecialEmLojaDoGrupoBike) {
-    // K: divisors 0.99, 0.985, 0.98; GrupoBike: second counter factor 1.13.
-    esperar(conjunto50000(semPadrao(true, true)),
-            {90.21, 91.12121212121211, 92.50884479310874, 92.9808286951144, 95.77025355596783,
-             105.06833642547926, 71.7273});
+    // A tyre at DUNAVERO. K: divisors 0.99, 0.985, 0.98; the bike group: second counter factor
+    // 1.13; the tyre's expense rate of table 50000 is 10: 60 + 10 % of 90,21 = 69,021.
+    teste::FichaAvulsa s(QStringLiteral("DUNAVERO"));
+    s.produto(QStringLiteral("PNEU 26X1.95"), QStringLiteral("ACME"), QStringLiteral("B"));
+    ASSERT_TRUE(s.g.LojaAtual.GrupoBike);
+    esperar(conjunto50000(semPadrao(s, true)), {90.21, 91.12121212121211, 92.50884479310874, 92.9808286951144,
+                                                95.77025355596783, 105.06833642547926, 69.021});
 }
 
 TEST(ConjuntosValores, Tabela60000TemSeisPrecosIguais) {
-    esperar(conjunto60000(semPadrao()), {92.07, 92.07, 92.07, 92.07, 92.07, 92.07, 72.8898});
+    Ordinario s;
+    esperar(conjunto60000(semPadrao(s)), {92.07, 92.07, 92.07, 92.07, 92.07, 92.07, 72.8898});
 }
 
 TEST(ConjuntosValores, Tabela70000SobeUmPorCentoPorNivelEUsaP5ComoPisoDoBalcaoII) {
-    esperar(conjunto70000(semPadrao(), 92.07),
+    Ordinario s;
+    esperar(conjunto70000(semPadrao(s), 92.07),
             {93.0, 93.93, 94.8693, 95.817993, 98.69253279, 103.48343244, 73.95});
 }
 
 TEST(ConjuntosValores, Tabela80000NaoAjustaAoPadraoECustaOPrecoDe30Dias) {
-    BaseDerivacao b = semPadrao();
+    Ordinario s;
+    BaseDerivacao b = semPadrao(s);
     b.S = [](double, double) -> double {
         ADD_FAILURE() << "table 80000 must not snap";
         return 0;
@@ -76,12 +88,14 @@ TEST(ConjuntosValores, Tabela80000NaoAjustaAoPadraoECustaOPrecoDe30Dias) {
 }
 
 TEST(ConjuntosValores, Tabela90000RepeteOsPrecosDaFicha) {
-    esperar(conjunto90000(semPadrao()), {100.0, 103.09, 108.52, 108.52, 111.78, 117.20, 77.0});
+    Ordinario s;
+    esperar(conjunto90000(semPadrao(s)), {100.0, 103.09, 108.52, 108.52, 111.78, 117.20, 77.0});
 }
 
 TEST(ConjuntosValores, OPisoDeCadaNivelEOPrecoAnterior) {
     // A snapping that records its floors shows which price each level is held above.
-    BaseDerivacao b = semPadrao();
+    Ordinario s;
+    BaseDerivacao b = semPadrao(s);
     std::vector<std::pair<double, double>> chamadas;
     b.S = [&chamadas](double piso, double valor) {
         chamadas.emplace_back(piso, valor);

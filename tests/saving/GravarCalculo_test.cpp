@@ -294,9 +294,9 @@ TEST_F(GravarCalculo, NaKqt1AsLinhas90000Sobrevivem) {
         SCOPED_TRACE(c.loja);
         b->naLoja({"delete from Tabela"});
         b->naLoja(linhas);
+        escolherLoja(QString::fromLatin1(c.loja));
         prepararNormal();
         w->ctl("eAutomatico").setIndice(1);
-        escolherLoja(QString::fromLatin1(c.loja));
         gravar();
         QStringList restam;
         for (LinhasCruas& q = leitura->ler("select codigo from Tabela order by codigo"); !q.fim();
@@ -373,9 +373,9 @@ class ForaDoEstado : public GravarCalculo {
         GravarCalculo::SetUp();
         b->naLoja({"update Produtos set cst_icms = '60', cst_pis = '04'"});
     }
-    void prepararRosvaleg() {
+    void prepararRosvaleg(const QString& loja = QStringLiteral("ROSVALEG")) {
+        escolherLoja(loja);
         prepararNormal();
-        escolherLoja(QStringLiteral("ROSVALEG"));
         w->produto.CST_ICMS = QStringLiteral("60");
         w->produto.CST_PIS = QStringLiteral("04");
         w->g.PERMISSAO_CALCULO_NEGATIVO = true;
@@ -438,8 +438,7 @@ TEST_F(ForaDoEstado, OutroCstNaoTrocaMasGastaAVez) {
 }
 
 TEST_F(ForaDoEstado, OutraLojaNaoMexeNoSinal) {
-    prepararRosvaleg();
-    escolherLoja(QStringLiteral("ALVORA"));
+    prepararRosvaleg(QStringLiteral("ALVORA")); // the same product and prices at another store
     gravar();
     EXPECT_FALSE(w->ForaUFFeito);
 }
