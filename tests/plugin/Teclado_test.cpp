@@ -92,19 +92,18 @@ TEST(Teclado, BackspaceMovesTheFocusToThePreviousControlOfTheTabOrder) {
     Bancada b;
     b.conectar();
     Workbench& w = *b.w;
-    // The previous control that can take the focus: locked amounts are passed over.
-    const auto& ordem = w.ordemTab;
-    const auto posicao = std::find(ordem.begin(), ordem.end(), QStringLiteral("eSubstituicao"));
-    ASSERT_NE(posicao, ordem.end());
-    QString anterior;
-    for (auto it = std::make_reverse_iterator(posicao); it != ordem.rend() && anterior.isEmpty(); ++it) {
-        const Controle& c = w.ctl(*it);
-        if (c.habilitado() && c.visivel() && c.tabStop()) anterior = *it;
+    // The purchase side reads NF, order, then each rate followed by its amount; the amounts are
+    // locked and passed over.
+    const std::pair<const char*, const char*> casos[] = {
+        {"ePedido", "eNF"},
+        {"eSubstituicao", "eIPI_Entrada"}, // over vIPI_Entrada
+        {"ePIS_Entrada", "eSubstituicao"}, // over vSubstituicao
+    };
+    for (const auto& [de, para] : casos) {
+        w.focar(de);
+        w.teclar(tecla(Tecla::Backspace));
+        EXPECT_EQ(w.focado(), para) << "from " << de;
     }
-    ASSERT_FALSE(anterior.isEmpty());
-    w.focar("eSubstituicao");
-    w.teclar(tecla(Tecla::Backspace));
-    EXPECT_EQ(w.focado(), anterior);
 }
 
 } // namespace

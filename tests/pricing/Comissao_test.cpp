@@ -86,7 +86,6 @@ TEST(CustoTabela, SumsTheFactoryValueAndEveryTaxOfThePrice) {
     fichaDoExemplo(s);
     // 60 + 13 + 1.02 + 1.8 + 1.2 + 0 + 18 + 0.65 + 3
     EXPECT_NEAR(s.m.CustoTabela("50000", 100), 98.67, 1e-9);
-    EXPECT_DOUBLE_EQ(arredondar(s.m.CustoTabela("50000", 100), 2), 98.67);
     EXPECT_TRUE(s.travado("eDespesas"));
 }
 

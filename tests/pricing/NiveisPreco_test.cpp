@@ -1,6 +1,5 @@
 // Price levels from the cash price, the snapping to standard prices and the counter prices.
 #include "common/Erro.h"
-#include "common/Numero.h"
 #include "pricing/FichaAvulsa.h"
 
 using namespace tarifex;
@@ -143,15 +142,28 @@ TEST(DerivarPrecos, BikeGroupCounterPricesFollowTheCashPriceFactor) {
 }
 
 TEST(DerivarPrecos, BikeGroupFactorTable) {
+    // An ordinary product (table O) at KQT-1, no standard list: counter I = P1 x factor.
     struct Caso {
-        double p1, fator;
-    } casos[] = {{0.5, 2.0}, {1, 1.5},   {4.99, 1.5}, {5, 1.3},   {10, 1.2}, {18, 1.13}, {25, 1.1},
-                 {35, 1.05}, {55, 1.03}, {70, 1.02},  {80, 1.01}, {90, 1.0}, {500, 1.0}};
+        double p1;
+        const char* balcao5;
+    } casos[] = {{0.5, "1,00"},    // x 2
+                 {1, "1,50"},      // x 1,5
+                 {4.99, "7,49"},   // x 1,5 = 7,485, half away from zero
+                 {5, "6,50"},      // x 1,3
+                 {10, "12,00"},    // x 1,2
+                 {18, "20,34"},    // x 1,13
+                 {25, "27,50"},    // x 1,1
+                 {35, "36,75"},    // x 1,05
+                 {55, "56,65"},    // x 1,03
+                 {70, "71,40"},    // x 1,02
+                 {80, "80,80"},    // x 1,01
+                 {90, "90,00"},    // x 1
+                 {500, "500,00"}}; // x 1
     for (const Caso& c : casos) {
         FichaAvulsa s("KQT-1", 1000001);
         s.valores({{"VlCalculado1", c.p1}});
         s.m.DerivarPrecos();
-        EXPECT_DOUBLE_EQ(s.v("VlBalcao5"), arredondar(c.p1 * c.fator, 2)) << c.p1;
+        EXPECT_EQ(s.t("VlBalcao5"), QString::fromLatin1(c.balcao5)) << c.p1;
     }
 }
 
@@ -159,9 +171,9 @@ TEST(DerivarPrecos, OutsideTheBikeGroupCounterPricesFollowLevelFour) {
     FichaAvulsa s("KQR-1", 1000001);
     s.valores({{"VlCalculado1", 20}});
     s.m.DerivarPrecos();
-    double p4 = s.v("VlCalculado4");
-    EXPECT_DOUBLE_EQ(s.v("VlBalcao5"), arredondar(p4 * 1.03, 2));
-    EXPECT_DOUBLE_EQ(s.v("VlBalcao6"), arredondar(p4 * 1.08, 2));
+    EXPECT_EQ(s.t("VlCalculado4"), "21,71"); // 20 / 0,97 = 20,62; / 0,95 = 21,705
+    EXPECT_EQ(s.t("VlBalcao5"), "22,36");    // 21,71 x 1,03 = 22,3613
+    EXPECT_EQ(s.t("VlBalcao6"), "23,45");    // 21,71 x 1,08 = 23,4468
 }
 
 TEST(NiveisPreco, SecondCounterPriceOnEnteringIt) {
