@@ -151,6 +151,7 @@ Anexo& atualDe(Conexao::Impl& impl) {
 void Consulta::ler(const QString* banco, const QString& sql, const Parametros& parametros) {
     fechar();
     ++conexao_.comandos_;
+    if (conexao_.aoExecutar) conexao_.aoExecutar(banco ? *banco : conexao_.banco(), sql, parametros, true);
     Conexao::Impl& impl = conexao_.impl();
     Anexo& a = banco ? impl.anexo(*banco) : atualDe(impl);
     qCDebug(logSql).noquote() << textoDoRastro(sql);
@@ -179,6 +180,7 @@ void Consulta::LerConsultaEm(const QString& banco, const QString& sql, const Par
 void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros) {
     fechar();
     ++conexao_.comandos_;
+    if (conexao_.aoExecutar) conexao_.aoExecutar(conexao_.banco(), sql, parametros, false);
     Conexao::Impl& impl = conexao_.impl();
     Anexo& a = atualDe(impl);
     qCDebug(logSql).noquote() << textoDoRastro(sql);

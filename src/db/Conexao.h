@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,6 +70,10 @@ class Conexao {
 
     // Number of statements run since creation (reads and writes), for the benchmarks.
     long long comandos() const { return comandos_; }
+    // Hears every statement as it is run: the database name, the text, the parameters and whether
+    // it is a read. The benchmarks record with it what an operation ran, to replay it.
+    std::function<void(const QString& banco, const QString& sql, const Parametros& parametros, bool leitura)>
+        aoExecutar;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -77,6 +77,7 @@ void CargaProduto::eDataEnter() {
     // 11.
     RecuperarCalculo();
     // 12.
+    w.paineis().EsquecerFamilia();
     if (w.ctl("eRodape").marcado()) {
         w.paineis().MarcarLojaDoRodape(w.ctl("eLojas").texto());
         w.ctl("Panel1").setVisivel(false);
@@ -85,7 +86,7 @@ void CargaProduto::eDataEnter() {
     // 13.
     if (w.ctl("eAutomatico").texto() == "SIM") w.promocoes().LigarPromocoes();
     // 14.
-    w.paineis().PreencherFamilia();
+    w.paineis().PreencherFamiliaDaCarga();
     // 15.
     auto& lembrados = w.precos().lembrados;
     lembrados.icmsNaEntrada = lembrados.icmsDigitado = 0;

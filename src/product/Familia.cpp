@@ -9,25 +9,16 @@
 // The promotional panel and the family stock, from the codes of the family.
 namespace tarifex {
 
-namespace {
-
-struct CodigoFamilia {
-    long long codigo = 0;
-    double alvora[4] = {};
-    long long quant[4] = {};
-    double estoque = 0;
-};
-
-} // namespace
-
 void Paineis::PreencherFamilia() {
-    // 1. The family code goes into the text as a decimal integer only.
+    // 1.
     const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
     Consulta& q = w.Qry_Geral;
     q.LerConsulta("Select Codigo, Alvora1, Alvora2, Alvora3, Alvora4, Quant1, Quant2, Quant3, Quant4, "
-                  "Estoque_Atual From Produtos Where Codigo_Referencia = " +
-                  QString::number(familia));
-    std::vector<CodigoFamilia> codigos;
+                  "Estoque_Atual From Produtos Where Codigo_Referencia = :Codigo",
+                  {{"Codigo", familia}});
+    FamiliaLida lida;
+    lida.banco = w.AIBQOR.banco();
+    lida.familia = familia;
     for (; !q.fim(); q.proxima()) {
         CodigoFamilia c;
         c.codigo = q.inteiro("Codigo");
@@ -36,15 +27,30 @@ void Paineis::PreencherFamilia() {
             c.quant[i] = q.inteiro(QStringLiteral("Quant%1").arg(i + 1));
         }
         c.estoque = q.real("Estoque_Atual");
-        codigos.push_back(c);
+        lida.codigos.push_back(c);
     }
+    familiaLida_ = std::move(lida);
+    MostrarFamilia(*familiaLida_);
+}
+
+void Paineis::PreencherFamiliaDaCarga() {
+    const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
+    if (familiaLida_ && familiaLida_->banco == w.AIBQOR.banco() && familiaLida_->familia == familia)
+        MostrarFamilia(*familiaLida_);
+    else
+        PreencherFamilia();
+    familiaLida_.reset();
+}
+
+void Paineis::MostrarFamilia(FamiliaLida& lida) {
     // 2. The boxes set below write nothing.
     w.EditarPromocao = false;
     // 3.
-    auto marcar = [this](const char* caixa, const char* rotulo, long long codigo) {
-        const bool naTabela = w.promocoes().CodigoEmTabela(codigo);
+    auto marcar = [this](const char* caixa, const char* rotulo, CodigoFamilia& c) {
+        if (c.naTabela < 0) c.naTabela = w.promocoes().CodigoEmTabela(c.codigo) ? 1 : 0;
+        const bool naTabela = c.naTabela == 1;
         w.ctl(caixa).setMarcado(naTabela);
-        w.ctl(rotulo).setTexto(QString::number(codigo));
+        w.ctl(rotulo).setTexto(QString::number(c.codigo));
         return naTabela;
     };
     auto habilitar = [this](std::initializer_list<const char*> campos, bool sim) {
@@ -52,12 +58,12 @@ void Paineis::PreencherFamilia() {
             w.ctl(n).setHabilitado(sim);
     };
     Ficha& f = w.ficha;
-    for (const CodigoFamilia& c : codigos) {
+    for (CodigoFamilia& c : lida.codigos) {
         w.MostrarStatus("Rodapé... Informações do código " + QString::number(c.codigo));
         if (c.codigo < 5000000) {
             w.ctl("Label15").setTexto(formatarMascara(c.estoque, "#,###,##0"));
         } else if (c.codigo <= 5999999) {
-            const bool sim = marcar("cb50000", "Label84", c.codigo);
+            const bool sim = marcar("cb50000", "Label84", c);
             f.eVlr50.setValor(c.alvora[0]);
             f.eQde501.setValor(static_cast<double>(c.quant[0]));
             f.eQde502.setValor(static_cast<double>(c.quant[1]));
@@ -65,13 +71,13 @@ void Paineis::PreencherFamilia() {
             if (sim) w.ctl("Label84").setHabilitado(true);
             habilitar({"eVlr50", "eQde501", "eQde502", "eQde503"}, sim);
         } else if (c.codigo <= 6999999) {
-            const bool sim = marcar("cb60000", "Label90", c.codigo);
+            const bool sim = marcar("cb60000", "Label90", c);
             f.eVlr60.setValor(c.alvora[0]);
             f.eVlr602.setValor(c.alvora[1]);
             f.eQde60.setValor(static_cast<double>(c.quant[0]));
             habilitar({"eVlr60", "eVlr602", "eQde60"}, sim);
         } else if (c.codigo <= 7999999) {
-            const bool sim = marcar("cb70000", "Label106", c.codigo);
+            const bool sim = marcar("cb70000", "Label106", c);
             f.eVlr70.setValor(c.alvora[0]);
             Campo* quantidades[] = {&f.eQde701, &f.eQde702, &f.eQde703, &f.eQde704};
             for (int i = 0; i < 4; ++i)
@@ -79,12 +85,12 @@ void Paineis::PreencherFamilia() {
             if (sim) w.ctl("Label106").setHabilitado(true);
             habilitar({"eVlr70", "eQde701", "eQde702", "eQde703", "eQde704"}, sim);
         } else if (c.codigo <= 8999999) {
-            const bool sim = marcar("cb80000", "Label118", c.codigo);
+            const bool sim = marcar("cb80000", "Label118", c);
             f.eVlr80.setValor(c.alvora[0]);
             f.eQde80.setValor(static_cast<double>(c.quant[0]));
             habilitar({"eVlr80", "eQde80"}, sim);
         } else {
-            const bool sim = marcar("cb90000", "Label121", c.codigo);
+            const bool sim = marcar("cb90000", "Label121", c);
             f.eVlr90.setValor(c.alvora[0]);
             habilitar({"eVlr90"}, sim);
         }

@@ -2,6 +2,9 @@
 // Sales, arrivals and stock panels, the ALVORA price panel and the overview.
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace tarifex {
 
 class Workbench;
@@ -18,6 +21,11 @@ class Paineis {
     void RodapeDaLoja();
     void PainelAlvora();
     void PreencherFamilia();
+    // The product load's own PreencherFamilia: when the footer of this load read the family a
+    // moment ago on the same database, that read serves again instead of a second one.
+    void PreencherFamiliaDaCarga();
+    // Forgets the family read so far (the start of a load).
+    void EsquecerFamilia() { familiaLida_.reset(); }
 
     // ---- events -------------------------------------------------------------------------
     // A store radio button became checked: the others of the group are unchecked.
@@ -40,7 +48,24 @@ class Paineis {
     void PercentuaisDoRodape();
     // Switches the main connection to the checked store's database (cTotal: every store in turn).
     void ConectarLojaMarcada();
+
+    // One code of the family as PreencherFamilia read it; naTabela -1 until Tabela was asked.
+    struct CodigoFamilia {
+        long long codigo = 0;
+        double alvora[4] = {};
+        long long quant[4] = {};
+        double estoque = 0;
+        int naTabela = -1;
+    };
+    struct FamiliaLida {
+        QString banco;
+        long long familia = 0;
+        std::vector<CodigoFamilia> codigos;
+    };
+    void MostrarFamilia(FamiliaLida& lida);
+
     Workbench& w;
+    std::optional<FamiliaLida> familiaLida_;
 };
 
 } // namespace tarifex

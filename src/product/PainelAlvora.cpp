@@ -20,12 +20,12 @@ void Paineis::PainelAlvora() {
         w.AIBQOR.TrocarBanco(alvora);
     else
         retorno.dispensar();
-    // 3. The code goes into the text as a decimal integer only.
+    // 3.
     Consulta& q = w.Qry_Geral;
     q.LerConsulta("Select Produtos.Alvora1, Produtos.Alvora2, Produtos.Alvora3, Produtos.Alvora4, "
                   "Produtos.Alvora5, Produtos.Alvora6, Calculo.Lucro From Produtos, Calculo "
-                  "Where (Produtos.Codigo = Calculo.Codigo) and (Produtos.Codigo = " +
-                  QString::number(w.codigoDigitado()) + ")");
+                  "Where (Produtos.Codigo = Calculo.Codigo) and (Produtos.Codigo = :Codigo)",
+                  {{"Codigo", w.codigoDigitado()}});
     // 4.
     Ficha& f = w.ficha;
     Campo* precos[] = {&f.vlAlvora1, &f.vlAlvora2, &f.vlAlvora3, &f.vlAlvora4, &f.VlAlvora5, &f.VlAlvora6};

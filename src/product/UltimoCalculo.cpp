@@ -10,9 +10,10 @@ namespace tarifex {
 void CargaProduto::UltimoCalculista() {
     // 1.
     w.MostrarStatus("Verificando último cálculo do produto");
-    // 2. The code goes into the text as a decimal integer only.
-    w.Qry_Geral.LerConsulta("select first 1 usuario, data_hora from log_calculo where codigo = " +
-                            QString::number(w.codigoDigitado()) + " order by data_hora desc");
+    // 2.
+    w.Qry_Geral.LerConsulta("select first 1 usuario, data_hora from log_calculo where codigo = :Codigo "
+                            "order by data_hora desc",
+                            {{"Codigo", w.codigoDigitado()}});
     // 3. Without a row both parts are empty.
     w.ctl("Label57").setTexto("Último Cálculo: " + w.Qry_Geral.texto("usuario") + " em " +
                               w.Qry_Geral.texto("data_hora"));
@@ -27,7 +28,7 @@ void CargaProduto::RecuperarCalculo() {
     w.MostrarStatus("Verificando último cálculo do produto");
     // 2. Always the family's normal product, also for a promotional code.
     const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
-    w.Qry_Geral.LerConsulta("Select * From Calculo Where Codigo = " + QString::number(familia));
+    w.Qry_Geral.LerConsulta("Select * From Calculo Where Codigo = :Codigo", {{"Codigo", familia}});
     // 3.
     if (f.eCAT.inteiro() <= 0) f.eCAT.setValor(static_cast<double>(parteInteira(q.real("CAT"))));
     // 4.

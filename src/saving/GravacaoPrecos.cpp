@@ -181,10 +181,11 @@ void Gravacao::eAutomaticoClick() {
     // 1. Banner.
     const QString texto = w.ctl(QStringLiteral("eAutomatico")).texto();
     w.MostrarStatus(QStringLiteral("Gravando informação na loja ") + w.ctl(QStringLiteral("eLojas")).texto());
-    // 2. The family's flag; the family code goes into the text only as a whole number.
+    // 2. The family's flag.
     const long long familia = codigoDoTexto(w.ctl(QStringLiteral("lblCodigo")).texto());
-    w.Qry_Geral.ExecutarComando(QStringLiteral("Update Produtos Set Calc_Auto = ") + citarSql(texto) +
-                                QStringLiteral("Where Codigo_Referencia = ") + QString::number(familia));
+    w.Qry_Geral.ExecutarComando(
+        QStringLiteral("Update Produtos Set Calc_Auto = :Calc_Auto Where Codigo_Referencia = :Codigo"),
+        {{"Calc_Auto", texto}, {"Codigo", familia}});
     // 3. The promotional panel follows the flag.
     if (texto != QStringLiteral("SIM")) {
         w.EditarPromocao = true;
@@ -210,11 +211,10 @@ void Gravacao::AtualizarQuantidades(long long codigo, long long q1, long long q2
     w.g.BancoAtual = w.AIBQOR.banco();
     const auto alvora = w.g.RegistroLojas.find(QStringLiteral("ALVORA"));
     if (alvora != w.g.RegistroLojas.end() && w.g.BancoAtual.toLower() == alvora->second) {
-        w.Qry_Geral.ExecutarComando(QStringLiteral("execute procedure produtos_atualiza_quant(") +
-                                    QString::number(codigo) + QStringLiteral(", ") + QString::number(q1) +
-                                    QStringLiteral(", ") + QString::number(q2) + QStringLiteral(", ") +
-                                    QString::number(q3) + QStringLiteral(", ") + QString::number(q4) +
-                                    QStringLiteral(")"));
+        w.Qry_Geral.ExecutarComando(
+            QStringLiteral(
+                "execute procedure produtos_atualiza_quant(:Codigo, :Quant1, :Quant2, :Quant3, :Quant4)"),
+            {{"Codigo", codigo}, {"Quant1", q1}, {"Quant2", q2}, {"Quant3", q3}, {"Quant4", q4}});
     } else {
         // 3.
         w.Qry_Geral.ExecutarComando(

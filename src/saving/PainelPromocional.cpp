@@ -87,7 +87,8 @@ void Promocoes::cliqueCaixa(int tabela) {
         q.LerConsulta(
             QStringLiteral("Select codigo, alvora1, alvora2, alvora3, alvora4, quant1, quant2, quant3, "
                            "quant4, Codigo_Referencia from produtos") +
-            QStringLiteral(" where codigo = ") + QString::number(codigo));
+                QStringLiteral(" where codigo = :Codigo"),
+            {{"Codigo", codigo}});
         const Parametros parametros{
             {"Quant1", q.inteiro(QStringLiteral("Quant1"))},
             {"Quant2", q.inteiro(QStringLiteral("Quant2"))},

@@ -122,9 +122,10 @@ void Gravacao::SalvarPrecoAnterior(long long codigo) {
         QStringList{QStringLiteral(" select codigo_referencia, codigo, tabela, alvora1, alvora2, "),
                     QStringLiteral("       alvora3, alvora4, alvora5, alvora6, estoque_atual,    "),
                     QStringLiteral("       custo_saida, custo_filial, preco_fabrica              "),
-                    QStringLiteral(" from produtos "), onde + QString::number(codigo),
+                    QStringLiteral(" from produtos "), onde + QStringLiteral(":Codigo"),
                     QStringLiteral(" order by codigo ")}
-            .join(QLatin1Char('\n')));
+            .join(QLatin1Char('\n')),
+        {{"Codigo", codigo}});
     // 3. One row per code; the read stays open meanwhile.
     for (; !leitura.fim(); leitura.proxima()) {
         const QDate hoje = QDate::currentDate();

@@ -9,8 +9,8 @@ bool Promocoes::CodigoEmTabela(long long codigo) {
     // The read transaction stays open afterwards.
     w.qry_Geral2.LerConsulta(
         QStringLiteral("Select Codigo From Tabela Where (Promocao in "
-                       "('50000','60000','70000','80000','90000')) and       (Codigo = ") +
-        QString::number(codigo) + QStringLiteral(")"));
+                       "('50000','60000','70000','80000','90000')) and       (Codigo = :Codigo)"),
+        {{"Codigo", codigo}});
     return !w.qry_Geral2.vazia();
 }
 

@@ -82,5 +82,54 @@ TEST_F(Familia, LoadingAPromotionalCodeShowsTheSameFamily) {
     EXPECT_EQ(linhasTabela(), 2);
 }
 
+// The family's read and the lookups in Tabela run once per load although both the footer and the
+// load fill the panel; no statement of the load carries a product code in its text.
+TEST_F(Familia, ALoadReadsTheFamilyAndEachPromotionalCodeOnce) {
+    QStringList textos;
+    std::vector<Parametros> parametros;
+    w.AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros& p, bool) {
+        textos << sql;
+        parametros.push_back(p);
+    };
+    ASSERT_TRUE(w.ctl("eRodape").marcado());
+    carregar(w, "1000001");
+    w.AIBQOR.aoExecutar = nullptr;
+
+    int familia = 0;
+    int naTabela = 0;
+    for (int i = 0; i < textos.size(); ++i) {
+        if (textos[i].contains("Estoque_Atual From Produtos Where Codigo_Referencia")) {
+            ++familia;
+            ASSERT_EQ(parametros[i].size(), 1u);
+            EXPECT_EQ(parametros[i][0].second.toLongLong(), 1000001);
+        }
+        if (textos[i].startsWith("Select Codigo From Tabela")) ++naTabela;
+        for (const char* codigo : {"1000001", "5000001", "6000001", "7000001", "8000001", "9000001"})
+            EXPECT_FALSE(textos[i].contains(codigo)) << textos[i].toStdString();
+    }
+    EXPECT_EQ(familia, 1);
+    EXPECT_EQ(naTabela, 5); // 5000001, 6000001, 7000001, 8000001, 9000001
+    // The panel as the load leaves it, after the boxes were set by the footer's read.
+    EXPECT_TRUE(w.ctl("cb50000").marcado());
+    EXPECT_TRUE(w.ctl("cb80000").marcado());
+    EXPECT_FALSE(w.ctl("cb60000").marcado());
+    EXPECT_EQ(w.ctl("Label121").texto(), "9000001");
+    EXPECT_EQ(w.ctl("Label15").texto(), "1.234");
+}
+
+// With the footer off the load reads the family itself, once.
+TEST_F(Familia, WithoutTheFooterTheLoadReadsTheFamilyItself) {
+    w.ctl("eRodape").setMarcado(false);
+    int familia = 0;
+    w.AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros&, bool) {
+        if (sql.contains("Estoque_Atual From Produtos Where Codigo_Referencia")) ++familia;
+    };
+    carregar(w, "1000001");
+    w.AIBQOR.aoExecutar = nullptr;
+    EXPECT_EQ(familia, 1);
+    EXPECT_TRUE(w.ctl("cb50000").marcado());
+    EXPECT_EQ(w.ficha.eVlr80.texto(), "95,00");
+}
+
 } // namespace
 } // namespace tarifex::teste
