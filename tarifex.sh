@@ -40,6 +40,8 @@ testar() {
   trap 'bash scripts/servidor-firebird.sh stop' EXIT
   export QT_QPA_PLATFORM=offscreen
   export TARIFEX_SERVIDOR_TESTE=localhost
+  # A connection that would leave this machine stops the program that tries it.
+  export TARIFEX_SOMENTE_LOCAL=1
   ctest --test-dir "$pasta" --output-on-failure -j2
 }
 

@@ -4,8 +4,12 @@
 
 namespace tarifex::cli {
 
-// Returns the exit status: 0 with the JSON object on stdout, 1 with a message on stderr when the
-// database, the store, the code or the user is unusable, 2 for a malformed command line.
+// Returns the exit status: 0 with the JSON object on stdout when everything asked for was done;
+// 2 for a malformed command line or a value that is none for its field (store, code, number,
+// date, list entry), refused before anything runs; 1 with the reason on stderr (the dialog texts
+// the window would show) when the database, the store, the code, the user, the product load or an
+// input failed, when an input could not be done, or when --gravar did not save (the JSON object is
+// still printed in the last two cases).
 int executarCalcular(const QStringList& argumentos);
 
 } // namespace tarifex::cli

@@ -1,6 +1,7 @@
 #include "CargaEmLote.h"
 
 #include "common/Erro.h"
+#include "db/Destino.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,6 +27,7 @@ CargaEmLote::CargaEmLote(const QString& caminho)
     banco_ = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nomeConexao_);
     banco_.setDatabaseName(caminho);
     banco_.setUserName(QStringLiteral("SYSDBA"));
+    conferirDestino(caminho);
     if (!banco_.open()) throw Erro(QStringLiteral("%1: %2").arg(caminho, banco_.lastError().text()));
 }
 

@@ -2,6 +2,8 @@
 #include "Calcular.h"
 #include "Demo.h"
 
+#include "common/Textos.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -23,7 +25,11 @@ void mostrarUso() {
         "      VALOR into it, optionally saves (--gravar), and prints the sheet as one JSON object\n"
         "      (with --gravar: the sheet as the inputs left it, the dialogs and \"gravado\").\n"
         "      The user is --usuario or $TARIFEX_USUARIO; the password is read only from\n"
-        "      $TARIFEX_SENHA. --sim answers Yes to every confirmation of the run (default No).\n",
+        "      $TARIFEX_SENHA. --sim answers Yes to every confirmation of the run (default No).\n"
+        "      Exit status: 0 when everything asked for was done; 2 when the command line or a\n"
+        "      value is none for its field (store, code, number, date, list entry), refused before\n"
+        "      anything runs; 1 when a connection, the product load or an input failed, an input\n"
+        "      could not be done, or --gravar did not save (the reason on stderr).\n",
         stderr);
 }
 
@@ -35,6 +41,17 @@ int main(int argc, char** argv) {
     const QString comando = args.value(0);
     if (comando == "demo") return tarifex::demo::executarDemo(args.mid(1));
     if (comando == "calcular") return tarifex::cli::executarCalcular(args.mid(1));
-    mostrarUso();
-    return comando.isEmpty() || comando == "--help" || comando == "-h" ? 0 : 2;
+    if (comando == "--help" || comando == "-h") {
+        mostrarUso();
+        return 0;
+    }
+    // No command, or one it does not know: a one-line hint, not the whole text.
+    const QString hint =
+        QStringLiteral("usage: tarifex demo|calcular ... (tarifex --help for the full text)");
+    if (comando.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(hint));
+    else
+        std::fprintf(stderr, "tarifex: unknown command %s; %s\n", qPrintable(tarifex::encurtar(comando)),
+                     qPrintable(hint));
+    return 2;
 }

@@ -1,8 +1,19 @@
 #include "common/Ini.h"
 
+#include "common/Erro.h"
+#include "common/Numero.h"
+#include "common/Textos.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringConverter>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarifex {
 
@@ -35,15 +46,71 @@ ArquivoIni::ArquivoIni(QString caminho) : caminho_(std::move(caminho)) {
     carregar();
 }
 
+ArquivoIni ArquivoIni::doConteudo(const QByteArray& conteudo) {
+    ArquivoIni ini;
+    ini.interpretar(conteudo);
+    return ini;
+}
+
 bool ArquivoIni::existe() const {
-    return QFile::exists(caminho_);
+    struct stat st {};
+    return !caminho_.isEmpty() && ::stat(QFile::encodeName(caminho_).constData(), &st) == 0;
 }
 
 void ArquivoIni::carregar() {
     linhas_.clear();
-    QFile f(caminho_);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    QTextStream in(&f);
+    problema_.clear();
+    if (!existe()) return;
+    // Opened without blocking: a pipe or a device is refused at once instead of waiting for a writer.
+    const QByteArray nome = QFile::encodeName(caminho_);
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int erro = errno;
+        problema_ = QStringLiteral("%1 não pode ser lido: %2")
+                        .arg(encurtar(caminho_), QString::fromLocal8Bit(std::strerror(erro)));
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        problema_ =
+            S_ISDIR(st.st_mode)
+                ? QStringLiteral("%1 não é um arquivo ini: é uma pasta").arg(encurtar(caminho_))
+                : QStringLiteral("%1 não é um arquivo ini: não é um arquivo comum").arg(encurtar(caminho_));
+        return;
+    }
+    QByteArray conteudo;
+    char bloco[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int erro = errno;
+            ::close(fd);
+            problema_ = QStringLiteral("%1 não pode ser lido: %2")
+                            .arg(encurtar(caminho_), QString::fromLocal8Bit(std::strerror(erro)));
+            return;
+        }
+        conteudo.append(bloco, n);
+    }
+    ::close(fd);
+    interpretar(conteudo);
+    if (!problema_.isEmpty()) problema_ = encurtar(caminho_) + QLatin1Char(' ') + problema_;
+}
+
+void ArquivoIni::interpretar(const QByteArray& conteudo) {
+    linhas_.clear();
+    // An ini file is text: control characters other than tab, line breaks and form feed (a NUL
+    // byte above all) mean binary data, whose "keys" would be read as paths.
+    for (const char c : conteudo) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') {
+            problema_ = QStringLiteral("não é um arquivo ini: contém dados binários");
+            return;
+        }
+    }
+    QTextStream in(conteudo);
     in.setEncoding(QStringConverter::Latin1); // the files are Windows-1252
     while (!in.atEnd())
         linhas_ << in.readLine();
@@ -64,9 +131,14 @@ QString ArquivoIni::ler(const QString& secao, const QString& chave, const QStrin
 }
 
 int ArquivoIni::lerInteiro(const QString& secao, const QString& chave, int padrao) const {
+    const QString texto = ler(secao, chave, QString()).trimmed();
     bool ok = false;
-    int v = ler(secao, chave, QString()).toInt(&ok);
-    return ok ? v : padrao;
+    const long long v = texto.toLongLong(&ok);
+    if (ok) return inteiroDaColuna(v);
+    static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]+$"));
+    if (inteiro.match(texto).hasMatch())
+        throw ErroConversao("'" + encurtar(texto) + "' is not a valid integer value");
+    return padrao;
 }
 
 bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QString& valor) {
@@ -99,13 +171,28 @@ bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
             linhas_.insert(pos, nova);
         }
     }
-    QFile f(caminho_);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // A file that could not be read is not written over (its content would be lost), and only a
+    // regular file is written: a pipe without a reader would block.
+    if (!problema_.isEmpty() || caminho_.isEmpty()) return false;
+    const int fd =
+        ::open(QFile::encodeName(caminho_).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Latin1);
     for (const QString& l : linhas_)
         out << l << "\r\n";
-    return true;
+    out.flush();
+    return out.status() == QTextStream::Ok && f.flush();
 }
 
 } // namespace tarifex

@@ -1,8 +1,12 @@
 #include "common/Numero.h"
 
+#include "common/Erro.h"
+#include "common/Textos.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace tarifex {
@@ -86,8 +90,18 @@ double arredondarPar(double valor, int casas) {
 
 long long parteInteira(double valor) {
     // Judge on the 15-digit form so that 99.99999999999999 stays 99 and 100.0000000000001 stays 100.
-    double v = arredondarDecimal(valor, 9, false);
-    return static_cast<long long>(std::trunc(v));
+    double v = std::trunc(arredondarDecimal(valor, 9, false));
+    // Beyond the range of long long (or NaN) the conversion would be undefined: saturate, so that a
+    // range check of the caller refuses it.
+    if (!(v > -9.2e18)) return std::numeric_limits<long long>::min();
+    if (!(v < 9.2e18)) return std::numeric_limits<long long>::max();
+    return static_cast<long long>(v);
+}
+
+int inteiroDaColuna(long long valor) {
+    if (valor < std::numeric_limits<int>::min() || valor > std::numeric_limits<int>::max())
+        throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(valor));
+    return static_cast<int>(valor);
 }
 
 QString formatarNumero(double valor, int casas, bool milhar) {
@@ -124,7 +138,7 @@ bool lerNumero(const QString& textoOriginal, double& valor) {
     }
     bool ok = false;
     double v = texto.toDouble(&ok);
-    if (!ok) return false;
+    if (!ok || !std::isfinite(v)) return false;
     valor = v;
     return true;
 }

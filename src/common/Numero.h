@@ -11,6 +11,9 @@ double arredondar(double valor, int casas);
 double arredondarPar(double valor, int casas);
 // Digits before the decimal comma ("as a whole number").
 long long parteInteira(double valor);
+// A whole number as an INTEGER column (32 bits) holds it; outside that range ErroConversao, so
+// that nothing is written with a value the database would wrap.
+int inteiroDaColuna(long long valor);
 
 // "#,###,##0.00"-style text: `casas` decimals, comma as decimal separator, point as
 // thousands separator when `milhar`.
@@ -21,7 +24,7 @@ QString formatarMascara(double valor, const QString& mascara);
 
 // Reads a number written with the decimal comma (a point is taken as decimal separator too when
 // there is no comma); thousands points are accepted when a comma is present. Empty or "-" reads as
-// 0 and gives true. Returns false when the text is no number.
+// 0 and gives true. Returns false when the text is no number (NaN and infinities are none).
 bool lerNumero(const QString& texto, double& valor);
 
 } // namespace tarifex

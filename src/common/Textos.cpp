@@ -1,5 +1,7 @@
 #include "common/Textos.h"
 
+#include <cmath>
+
 namespace tarifex {
 
 QString RemoverPontos(const QString& texto) {
@@ -14,7 +16,7 @@ double TextoParaValor(const QString& texto) {
     t.replace(',', '.');
     bool ok = false;
     double v = t.toDouble(&ok);
-    return ok ? v : 0.0;
+    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 QString SomenteDigitos(const QString& texto) {
@@ -32,6 +34,11 @@ long long inteiroDoTexto(const QString& texto) {
 
 QString textoNaoNulo(const QString& texto) {
     return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+QString encurtar(const QString& texto, int maximo) {
+    if (texto.size() <= maximo) return texto;
+    return texto.left(maximo) + QStringLiteral("... (%1 caracteres)").arg(texto.size());
 }
 
 } // namespace tarifex

@@ -16,4 +16,8 @@ long long inteiroDoTexto(const QString& texto);
 // stored as ''.
 QString textoNaoNulo(const QString& texto);
 
+// A text for a message: at most `maximo` characters of it, and when it was longer, how long it
+// was (a path or a value of megabytes is not echoed whole).
+QString encurtar(const QString& texto, int maximo = 200);
+
 } // namespace tarifex

@@ -2,6 +2,7 @@
 
 #include "common/Numero.h"
 #include "db/Anexo.h"
+#include "db/Destino.h"
 #include "db/Parametrizacao.h"
 #include "db/RastroSql.h"
 
@@ -53,6 +54,7 @@ struct Conexao::Impl {
                 return *achado->second.anexo;
             anexos.erase(achado);
         }
+        conferirDestino(banco);
         auto novo = std::make_unique<Anexo>(banco, usuario, senha);
         Anexo& r = *novo;
         anexos[banco] = Mantido{std::move(novo), credenciais};

@@ -1,5 +1,7 @@
 #include "db/CriacaoBanco.h"
 
+#include "db/Destino.h"
+
 #include "common/Erro.h"
 
 #include <QFile>
@@ -22,6 +24,7 @@ QString programaIsql() {
 } // namespace
 
 void criarBanco(const QString& caminho, const QString& arquivoSql) {
+    conferirDestino(caminho);
     QFile script(arquivoSql);
     if (!script.open(QIODevice::ReadOnly))
         throw Erro(

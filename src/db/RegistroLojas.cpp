@@ -1,5 +1,6 @@
 #include "db/RegistroLojas.h"
 
+#include "common/Erro.h"
 #include "common/Ini.h"
 
 #include <QStringList>
@@ -56,16 +57,23 @@ QString caminhoPadraoDaChave(const QString& chave) {
     return {};
 }
 
-void LerRegistroLojas(const QString& caminhoIni, Registro& registro) {
-    const ArquivoIni ini(caminhoIni);
-    if (!ini.existe()) return;
+const QStringList& chavesRegistro() {
     static const QStringList ordem = {
         QStringLiteral("SUPORTE"),    QStringLiteral("ALVORA"),   QStringLiteral("ROSVALE"),
         QStringLiteral("TALUCENA"),   QStringLiteral("MIRANTEL"), QStringLiteral("TIRSO"),
         QStringLiteral("DUNAVERO"),   QStringLiteral("KQT-1"),    QStringLiteral("VELTRANE"),
         QStringLiteral("KQ-ROSVALE"), QStringLiteral("KQ-LUMIO"), QStringLiteral("KQR-1"),
         QStringLiteral("FERNAVIO"),   QStringLiteral("BASTEVO")};
-    for (const QString& chave : ordem)
+    return ordem;
+}
+
+void LerRegistroLojas(const QString& caminhoIni, Registro& registro) {
+    const ArquivoIni ini(caminhoIni);
+    if (!ini.existe()) return;
+    // A file that is there but no ini file is a fault of the installation, not a missing file:
+    // falling back to the built-in paths would hide it.
+    if (!ini.problema().isEmpty()) throw Erro(ini.problema(), QStringLiteral("EIniFileException"));
+    for (const QString& chave : chavesRegistro())
         registro[chave] = ini.ler(QStringLiteral("DB"), chave, caminhoPadraoDaChave(chave));
 }
 
@@ -80,6 +88,16 @@ QString caminhoDaLoja(const Registro& registro, const QString& loja) {
     if (chave.isEmpty()) return {};
     const auto it = registro.find(chave);
     return it == registro.end() ? QString() : it->second;
+}
+
+QString origemDoCaminho(const Registro& registro, const QString& loja) {
+    const QString chave = chaveDaLoja(loja);
+    const auto it = registro.find(chave);
+    if (chave.isEmpty() || it == registro.end())
+        return QStringLiteral("(nenhum caminho: o dbconfig.ini ainda não foi lido ou não existe)");
+    if (it->second == caminhoPadraoDaChave(chave))
+        return QStringLiteral("(caminho padrão interno: a chave %1 não está no dbconfig.ini)").arg(chave);
+    return QStringLiteral("(chave %1 do dbconfig.ini)").arg(chave);
 }
 
 QString caminhoSuporte(const Registro& registro) {

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tarifex {
 
 namespace {
@@ -51,14 +56,44 @@ QString dataHoraRegional(const QDateTime& momento) {
            local.toString(momento.time(), formatoHoraLonga(local));
 }
 
+namespace {
+
+// Writes all of `dados` at the end of `fd`; false on any failure (disk full, file size limit).
+bool escreverTudo(int fd, const QByteArray& dados) {
+    qsizetype feito = 0;
+    while (feito < dados.size()) {
+        const ssize_t n = ::write(fd, dados.constData() + feito, static_cast<size_t>(dados.size() - feito));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        feito += n;
+    }
+    return true;
+}
+
+} // namespace
+
 void RegistrarErro(const QString& mensagem, const QString& classe, const QString& foco, const QString& modulo,
                    const QDateTime& momento) {
     try {
-        QFile arquivo(pastaHost() + QStringLiteral("QORError.log"));
-        const bool existia = arquivo.exists();
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+        const QByteArray caminho = QFile::encodeName(pastaHost() + QStringLiteral("QORError.log"));
+        // Without blocking: a pipe or a device in the log's place is refused at once (a pipe
+        // without a reader fails to open, one with a reader is no regular file).
+        bool criado = true;
+        int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC,
+                        0666);
+        if (fd < 0 && errno == EEXIST) {
+            criado = false;
+            fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        }
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return;
+        }
         QByteArray bloco;
-        if (existia)
+        // An empty file (one whose first block never got written) still gets the header.
+        if (st.st_size > 0)
             bloco += QByteArray(kFimLinha) + QByteArray(62, '-') + kFimLinha + kFimLinha;
         else
             bloco += QByteArray(62, '=') + kFimLinha + kFimLinha;
@@ -68,8 +103,16 @@ void RegistrarErro(const QString& mensagem, const QString& classe, const QString
         bloco += linha("Objeto com foco......: ", foco);
         bloco += linha("Módulo...............: ", modulo);
         bloco += kFimLinha;
-        arquivo.write(bloco);
-        arquivo.close();
+        // One block whole or not at all: a write cut short (disk full) is taken back, and a file
+        // this call created is removed again rather than left empty.
+        if (!escreverTudo(fd, bloco)) {
+            if (criado)
+                ::unlink(caminho.constData());
+            else if (::ftruncate(fd, st.st_size) != 0) {
+                // Nothing more can be done; the log never reports its own failures.
+            }
+        }
+        ::close(fd);
     } catch (...) {
         // The log never reports its own failures.
     }

@@ -2,13 +2,14 @@
 
 #include "common/Erro.h"
 #include "common/Numero.h"
+#include "common/Textos.h"
 
 #include <cmath>
 
 namespace tarifex {
 
 double Campo::valor() const {
-    if (!valido_) throw ErroConversao("'" + texto() + "' is not a valid floating point value");
+    if (!valido_) throw ErroConversao("'" + encurtar(texto()) + "' is not a valid floating point value");
     return valor_;
 }
 
@@ -32,6 +33,10 @@ void Campo::setValor(double v) {
 
 long long Campo::inteiro() const {
     return parteInteira(valor());
+}
+
+int Campo::inteiroColuna() const {
+    return inteiroDaColuna(inteiro());
 }
 
 QString Campo::formatar(double v) const {

@@ -21,6 +21,8 @@ class Campo : public Controle {
     void setValor(double v);
     // Integer value of the text ("as a whole number": the digits before the decimal comma).
     long long inteiro() const;
+    // The same, for an INTEGER column: out of its 32-bit range it throws ErroConversao.
+    int inteiroColuna() const;
     QString formatar(double v) const;
     // Shows a typed number in the field's format, as the field does when it loses the focus; a
     // text that is no number stays as typed.

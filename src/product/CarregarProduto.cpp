@@ -7,6 +7,8 @@
 #include "saving/FlagsProduto.h"
 #include "workbench/Workbench.h"
 
+#include <limits>
+
 // The product query and its transfer into the product record, the sheet and the store context.
 namespace tarifex {
 
@@ -18,10 +20,13 @@ bool CargaProduto::CarregarProduto() {
     // 1.
     const long long codigo = w.codigoDigitado();
     if (codigo <= 0) return false;
+    // Codes are INTEGER: a wider number names no product (bound as it stands it would wrap to
+    // another product's code).
+    if (codigo > std::numeric_limits<int>::max()) return false;
     // 2.
     w.MostrarStatus("Obtendo informações do produto");
     // 3.
-    w.Qry_Geral.LerConsulta(consultaProduto(), {{"Codigo", QVariant::fromValue<qlonglong>(codigo)}});
+    w.Qry_Geral.LerConsulta(consultaProduto(), {{"Codigo", static_cast<int>(codigo)}});
     // 4. Several rows (two codes of one family in a band): the first one counts.
     if (w.Qry_Geral.vazia()) return false;
     TransferirProduto();

@@ -1,6 +1,8 @@
 #include "saving/Codigos.h"
 
 #include "common/Erro.h"
+#include "common/Numero.h"
+#include "common/Textos.h"
 
 namespace tarifex {
 
@@ -61,8 +63,9 @@ bool codigoPresente(const QString& codigo) {
 long long codigoDoTexto(const QString& texto) {
     bool ok = false;
     long long v = texto.trimmed().toLongLong(&ok);
-    if (!ok) throw ErroConversao("'" + texto + "' is not a valid integer value");
-    return v;
+    if (!ok) throw ErroConversao("'" + encurtar(texto) + "' is not a valid integer value");
+    // Codes are INTEGER columns: a wider number would name another product once bound.
+    return inteiroDaColuna(v);
 }
 
 } // namespace tarifex

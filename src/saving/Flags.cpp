@@ -1,7 +1,11 @@
+#include "common/Erro.h"
+#include "common/Numero.h"
 #include "common/Textos.h"
 #include "saving/ColunasDadas.h"
 #include "saving/FlagsProduto.h"
 #include "workbench/Workbench.h"
+
+#include <QRegularExpression>
 
 namespace tarifex {
 
@@ -12,18 +16,26 @@ QString codigoFamilia(Workbench& w) {
     return w.ctl(QStringLiteral("lblCodigo")).texto().trimmed();
 }
 
-// A flag of the dialog: its text as a whole number, 0 when empty or no number.
+// A flag of the dialog: its text as a whole number, 0 when empty or no number; a whole number
+// that the INTEGER column cannot hold is a conversion failure.
 int flagDoTexto(const QString& texto) {
     bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : 0;
+    const long long v = texto.trimmed().toLongLong(&ok);
+    if (!ok) {
+        // Digits beyond even 64 bits are a whole number too, and out of range.
+        static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]+$"));
+        if (inteiro.match(texto.trimmed()).hasMatch())
+            throw ErroConversao("'" + encurtar(texto.trimmed()) + "' is not a valid integer value");
+        return 0;
+    }
+    return inteiroDaColuna(v);
 }
 
 } // namespace
 
 void FlagsProduto::ePromoNumericaExit() {
     // 1.
-    const int valor = static_cast<int>(w.ficha.ePromoNumerica.inteiro());
+    const int valor = w.ficha.ePromoNumerica.inteiroColuna();
     if (valor == PromoNumericaAtual) return;
     // 2. A change that is not confirmed stays on screen, unwritten.
     if (!w.interacao.confirmar(QStringLiteral("Confirma a altaração da promoção numérica?"),
@@ -37,7 +49,7 @@ void FlagsProduto::ePromoNumericaExit() {
 }
 
 void FlagsProduto::ePromoComissaoExit() {
-    const int valor = static_cast<int>(w.ficha.ePromoComissao.inteiro());
+    const int valor = w.ficha.ePromoComissao.inteiroColuna();
     if (valor == PromoComissaoAtual) return;
     if (!w.interacao.confirmar(QStringLiteral("Confirma a altaração da promoção de comissão?"),
                                QStringLiteral("Confirmação")))

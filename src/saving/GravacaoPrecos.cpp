@@ -229,12 +229,12 @@ void Gravacao::AtualizarQuantidades(long long codigo, long long q1, long long q2
 
 void Gravacao::eQde503Exit() {
     const Ficha& f = w.ficha;
-    AtualizarQuantidades(codigoDoTexto(w.ctl(QStringLiteral("Label84")).texto()), f.eQde501.inteiro(),
-                         f.eQde502.inteiro(), f.eQde503.inteiro(), f.eQde503.inteiro());
+    AtualizarQuantidades(codigoDoTexto(w.ctl(QStringLiteral("Label84")).texto()), f.eQde501.inteiroColuna(),
+                         f.eQde502.inteiroColuna(), f.eQde503.inteiroColuna(), f.eQde503.inteiroColuna());
 }
 
 void Gravacao::eQde60Exit() {
-    const long long q = w.ficha.eQde60.inteiro();
+    const long long q = w.ficha.eQde60.inteiroColuna();
     AtualizarQuantidades(codigoDoTexto(w.ctl(QStringLiteral("Label90")).texto()), q, q, q, q);
 }
 
@@ -243,12 +243,12 @@ void Gravacao::eQde701Exit() {}
 
 void Gravacao::eQde704Exit() {
     const Ficha& f = w.ficha;
-    AtualizarQuantidades(codigoDoTexto(w.ctl(QStringLiteral("Label106")).texto()), f.eQde701.inteiro(),
-                         f.eQde702.inteiro(), f.eQde703.inteiro(), f.eQde704.inteiro());
+    AtualizarQuantidades(codigoDoTexto(w.ctl(QStringLiteral("Label106")).texto()), f.eQde701.inteiroColuna(),
+                         f.eQde702.inteiroColuna(), f.eQde703.inteiroColuna(), f.eQde704.inteiroColuna());
 }
 
 void Gravacao::eQde80Exit() {
-    const long long q = w.ficha.eQde80.inteiro();
+    const long long q = w.ficha.eQde80.inteiroColuna();
     AtualizarQuantidades(codigoDoTexto(w.ctl(QStringLiteral("Label118")).texto()), q, q, q, q);
 }
 

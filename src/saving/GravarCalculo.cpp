@@ -82,6 +82,19 @@ void Gravacao::GravarCalculo() {
             return;
         }
 
+        // Every quantity this save writes is read before the first write: one that its INTEGER
+        // column cannot hold stops the save with nothing written.
+        if (normal) f.eQuantMaxima.inteiroColuna();
+        if ((normal && tem50) || faixa == Faixa::F50)
+            for (const Campo* q : {&f.eQde501, &f.eQde502, &f.eQde503})
+                q->inteiroColuna();
+        if ((normal && tem60) || faixa == Faixa::F60) f.eQde60.inteiroColuna();
+        if ((normal && tem70) || faixa == Faixa::F70)
+            for (const Campo* q : {&f.eQde701, &f.eQde702, &f.eQde703, &f.eQde704})
+                q->inteiroColuna();
+        if ((normal && tem80) || faixa == Faixa::F80) f.eQde80.inteiroColuna();
+        f.eCAT.inteiroColuna();
+
         // 7. Banner.
         w.MostrarStatus(QStringLiteral("Aguarde.... Gravando Produtos na loja ") + w.g.LojaAtual.Loja);
         momentoGravacao_ = QDateTime::currentDateTime();
@@ -94,7 +107,7 @@ void Gravacao::GravarCalculo() {
 
         // 9. The typed normal code.
         if (normal) {
-            const long long q = f.eQuantMaxima.inteiro();
+            const long long q = f.eQuantMaxima.inteiroColuna();
             GravarPrecos(codigo, {q, q, q, q}, daFicha);
             RegistrarCalculo(codigo, QStringLiteral("NORMAL"), daFicha);
         }
@@ -103,8 +116,10 @@ void Gravacao::GravarCalculo() {
         if ((normal && tem50) || faixa == Faixa::F50) {
             const ConjuntoValores v = faixa == Faixa::F50 ? daFicha : aoCentavo(conjunto50000(base));
             const long long c = inteiroDoTexto(produto.cod50);
-            GravarPrecos(
-                c, {f.eQde501.inteiro(), f.eQde502.inteiro(), f.eQde503.inteiro(), f.eQde503.inteiro()}, v);
+            GravarPrecos(c,
+                         {f.eQde501.inteiroColuna(), f.eQde502.inteiroColuna(), f.eQde503.inteiroColuna(),
+                          f.eQde503.inteiroColuna()},
+                         v);
             RegistrarCalculo(c, QStringLiteral("50000"), v);
         }
 
@@ -117,7 +132,7 @@ void Gravacao::GravarCalculo() {
                 v = aoCentavo(v);
             }
             const long long c = inteiroDoTexto(produto.cod60);
-            const long long q = f.eQde60.inteiro();
+            const long long q = f.eQde60.inteiroColuna();
             GravarPrecos(c, {q, q, q, q}, v);
             RegistrarCalculo(c, QStringLiteral("60000"), v);
         }
@@ -126,8 +141,8 @@ void Gravacao::GravarCalculo() {
         if ((normal && tem70) || faixa == Faixa::F70) {
             const ConjuntoValores v = faixa == Faixa::F70 ? daFicha : aoCentavo(conjunto70000(base, f60));
             const long long c = inteiroDoTexto(produto.cod70);
-            const Quantidades q{f.eQde701.inteiro(), f.eQde702.inteiro(), f.eQde703.inteiro(),
-                                f.eQde704.inteiro()};
+            const Quantidades q{f.eQde701.inteiroColuna(), f.eQde702.inteiroColuna(),
+                                f.eQde703.inteiroColuna(), f.eQde704.inteiroColuna()};
             GravarPrecos(c, q, v);
             RegistrarCalculo(c, QStringLiteral("70000"), v);
             if (w.ctl(QStringLiteral("eAutomatico")).texto() == QStringLiteral("SIM"))
@@ -138,7 +153,7 @@ void Gravacao::GravarCalculo() {
         if ((normal && tem80) || faixa == Faixa::F80) {
             const ConjuntoValores v = faixa == Faixa::F80 ? daFicha : aoCentavo(conjunto80000(base));
             const long long c = inteiroDoTexto(produto.cod80);
-            const long long q = f.eQde80.inteiro();
+            const long long q = f.eQde80.inteiroColuna();
             GravarPrecos(c, {q, q, q, q}, v);
             RegistrarCalculo(c, QStringLiteral("80000"), v);
         }

@@ -45,7 +45,7 @@ void Gravacao::RegistrarCalculo(long long codigo, const QString& tabela, const C
         {"Pedido", f.ePedido.valor()},
         {"Vlr_Frete", f.vFrete.valor()},
         {"ICM_Entrada", f.eICMS_Entrada.valor()},
-        {"CAT", f.eCAT.inteiro()},
+        {"CAT", f.eCAT.inteiroColuna()},
         {"ICM_Saida", f.eICMS_Saida.valor()},
         {"Despesa", w.precos().DespesaTabela(tabela)},
         {"Custo_Saida", v.P7},

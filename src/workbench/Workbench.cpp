@@ -8,6 +8,9 @@
 #include "saving/Gravacao.h"
 #include "saving/Promocoes.h"
 
+#include <QRegularExpression>
+
+#include <limits>
 #include <stdexcept>
 
 namespace tarifex {
@@ -117,12 +120,19 @@ bool Workbench::existe(const QString& nome) const {
 }
 
 long long Workbench::codigoDigitado() const {
+    const QString texto = porNome_.at("eCodigo")->texto().trimmed();
     bool ok = false;
-    long long v = porNome_.at("eCodigo")->texto().trimmed().toLongLong(&ok);
-    return ok ? v : 0;
+    long long v = texto.toLongLong(&ok);
+    if (ok) return v;
+    // Digits beyond 64 bits are still a whole number above 0: one that names no product.
+    static const QRegularExpression digitos(QStringLiteral("^\\+?[0-9]+$"));
+    if (digitos.match(texto).hasMatch() && texto.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        return std::numeric_limits<long long>::max();
+    return 0;
 }
 
 void Workbench::focar(const QString& nome) {
+    saindo_.clear();
     if (nome == focado_) return;
     Controle& novo = ctl(nome); // unknown names fail before anything runs
     if (!focado_.isEmpty()) {
@@ -138,9 +148,14 @@ void Workbench::focar(const QString& nome) {
 void Workbench::desfocar() {
     if (focado_.isEmpty()) return;
     Controle& antigo = ctl(focado_);
+    // The focus is gone (a focar() of the leave handler leaves nothing twice), but a failure of the
+    // leave handler names the control being left, as when the focus moves to another control.
+    // A failure keeps the name until the dispatcher has handed the failure to the error handler.
+    saindo_ = focado_;
     focado_.clear();
     formatarAoSair(antigo);
     if (antigo.aoSair) antigo.aoSair();
+    saindo_.clear();
 }
 
 bool Workbench::mostrado(const QString& nome) {
@@ -233,6 +248,7 @@ bool Workbench::despachar(const std::function<void()>& acao) {
     } catch (...) {
         tratarErro(Erro("Unknown failure"));
     }
+    saindo_.clear();
     return false;
 }
 

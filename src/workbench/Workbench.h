@@ -53,8 +53,9 @@ class Workbench {
     BarraProgresso& eProgressBar() { return *barra_; }
 
     // ---- focus and keys ------------------------------------------------------------------
-    // Name of the control with the focus (empty when none).
-    const QString& focado() const { return focado_; }
+    // Name of the control with the focus (empty when none); while desfocar() runs a leave
+    // handler, the control being left.
+    const QString& focado() const { return focado_.isEmpty() ? saindo_ : focado_; }
     // Move the focus: leave handler of the old control, then enter handler of the new one.
     // Focusing the control that already has it does nothing.
     void focar(const QString& nome);
@@ -136,6 +137,7 @@ class Workbench {
     std::vector<std::unique_ptr<Controle>> proprios_;
     QString focado_;
     BarraProgresso* barra_ = nullptr;
+    QString saindo_;
     std::unique_ptr<MotorPrecos> precos_;
     std::unique_ptr<CargaProduto> carga_;
     std::unique_ptr<Paineis> paineis_;

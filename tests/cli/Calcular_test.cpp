@@ -152,10 +152,10 @@ TEST(Calcular, RecusaComandosInutilizaveis) {
          {"--loja", "NARNIA", "--codigo", "1000001"},
          "DEMO",
          pastaDemo(),
-         1,
+         2,
          "unknown store NARNIA"},
         {"no user", {"--loja", "ALVORA", "--codigo", "1000001"}, "", pastaDemo(), 1, "TARIFEX_USUARIO"},
-        {"code not a number", {"--loja", "ALVORA", "--codigo", "12a"}, "DEMO", pastaDemo(), 1, "12a"},
+        {"code not a number", {"--loja", "ALVORA", "--codigo", "12a"}, "DEMO", pastaDemo(), 2, "12a"},
         {"code not found", {"--loja", "ALVORA", "--codigo", "1999999"}, "DEMO", pastaDemo(), 1, "not found"},
         {"no dbconfig.ini", {"--loja", "ALVORA", "--codigo", "1000001"}, "DEMO", semIni, 1, "dbconfig.ini"},
         {"database unreachable",
@@ -197,7 +197,9 @@ TEST(Calcular, UsuarioSemPermissaoNaoGrava) {
     Execucao r = calcular(
         {"--loja", "ALVORA", "--codigo", "1000004", "--gravar", "eNF=30", "ePedido=30", "VlCalculado1=59,90"},
         "VISITANTE", pasta);
-    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    // Asked to save and not saved: a failure, with the reason.
+    ASSERT_EQ(r.status, 1) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("not saved: btGravar is disabled")) << r.erros.toStdString();
     EXPECT_FALSE(r.json()["gravado"].toBool(true));
     EXPECT_EQ(
         consultar(banco(pasta, "ALVORA"), "select count(*) from calculo where codigo = 1000004").toInt(), 0);
@@ -252,7 +254,9 @@ TEST(Calcular, LucroNegativoSemPermissaoERecusadoComAMensagem) {
     Execucao r = calcular(
         {"--loja", "ALVORA", "--codigo", "1000004", "--gravar", "eNF=30", "ePedido=30", "VlCalculado1=5"},
         "ANA", pasta);
-    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    ASSERT_EQ(r.status, 1) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("not saved:\nUsuário não tem permissão para gravar cálculo com lucro negativo."))
+        << r.erros.toStdString();
     QJsonObject o = r.json();
     EXPECT_EQ(o["cor_lucro"].toString(), "vermelho");
     EXPECT_TRUE(mensagens(o).contains("Usuário não tem permissão para gravar cálculo com lucro negativo."))
@@ -278,7 +282,8 @@ TEST(Calcular, NaRosvalegAGravacaoQueTerminaNosPrecosForaDoEstadoContaComoGravad
 TEST(Calcular, CampoDesabilitadoNaoRecebeAEntrada) {
     // 1000002 carries the protected promotion 10: VISITANTE may not change its prices.
     Execucao r = calcular({"--loja", "ALVORA", "--codigo", "1000002", "VlCalculado1=999"}, "VISITANTE");
-    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    // The input was not done: the sheet is printed, the status says so.
+    ASSERT_EQ(r.status, 1) << r.erros.toStdString();
     QJsonObject o = r.json();
     EXPECT_TRUE(o["desabilitados"].toArray().contains(QJsonValue("VlCalculado1")));
     EXPECT_NE(campo(o, "VlCalculado1"), 999.0);
@@ -305,10 +310,29 @@ TEST(Calcular, ConfirmacoesSaoRespondidasComNaoSalvoSim) {
         1);
 }
 
-TEST(Semcomando, MostraOUso) {
-    for (const QStringList& args : {QStringList{}, QStringList{"desconhecido"}}) {
-        Execucao r = executarTarifex(args, QProcessEnvironment::systemEnvironment());
-        EXPECT_TRUE(r.erros.contains("tarifex demo --pasta DIR")) << r.erros.toStdString();
-        EXPECT_TRUE(r.erros.contains("tarifex calcular --loja LOJA --codigo N"));
+TEST(Semcomando, DaUmaLinhaDeUsoESaiComDois) {
+    struct Caso {
+        QStringList args;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {{}, "usage: tarifex demo|calcular ... (tarifex --help for the full text)\n"},
+        {{"desconhecido"},
+         "tarifex: unknown command desconhecido; usage: tarifex demo|calcular ... (tarifex --help for the full "
+         "text)\n"},
+    };
+    for (const Caso& c : casos) {
+        Execucao r = executarTarifex(c.args, QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.erros, QByteArray(c.linha));
+        EXPECT_TRUE(r.saida.isEmpty());
     }
+}
+
+TEST(Semcomando, AjudaMostraOTextoInteiro) {
+    Execucao r = executarTarifex({"--help"}, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.erros.contains("tarifex demo --pasta DIR")) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("tarifex calcular --loja LOJA --codigo N"));
+    EXPECT_TRUE(r.erros.contains("Exit status"));
 }

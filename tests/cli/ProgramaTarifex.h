@@ -1,6 +1,8 @@
 #pragma once
 // Runs the built `tarifex` program as a separate process against a demo chain made by
 // `tarifex demo` in a temporary folder (one chain per test program, made on first use).
+#include "db/Destino.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -103,6 +105,7 @@ inline QVariant consultar(const QString& banco, const QString& sql) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
         db.setDatabaseName(banco);
         db.setUserName(QStringLiteral("SYSDBA"));
+        conferirDestino(banco);
         if (db.open()) {
             QSqlQuery q(db);
             if (q.exec(sql) && q.next()) v = q.value(0);

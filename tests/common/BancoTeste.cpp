@@ -2,6 +2,7 @@
 
 #include "common/Erro.h"
 #include "db/CriacaoBanco.h"
+#include "db/Destino.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,6 +171,7 @@ void executar(const QString& banco, const QStringList& comandos) {
         db.setUserName(QStringLiteral("SYSDBA"));
         if (ehDoServidor(banco)) db.setPassword(senhaServidor());
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        conferirDestino(banco);
         if (!db.open()) {
             falha = QStringLiteral("Cannot open %1: %2").arg(banco, db.lastError().text());
         } else {

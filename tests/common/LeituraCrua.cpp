@@ -1,6 +1,7 @@
 #include "common/LeituraCrua.h"
 
 #include "common/BancoTeste.h"
+#include "db/Destino.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ QSqlDatabase abrir(const QString& nome, const QString& banco) {
     // "server:path" goes to the local server, which checks the password; a plain path is a file.
     if (banco.indexOf(QLatin1Char(':')) > 1) db.setPassword(senhaServidor());
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    conferirDestino(banco);
     EXPECT_TRUE(db.open()) << banco.toStdString() << ": " << db.lastError().text().toStdString();
     return db;
 }

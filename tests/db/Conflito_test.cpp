@@ -1,6 +1,7 @@
 // Two users update the same product: the write that waited on the other's transaction fails
 // with the server's deadlock message once the other commits.
 #include "BancoDeTeste.h"
+#include "db/Destino.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,6 +28,7 @@ TEST_P(ConflitoTeste, WriteBlockedByAnotherUsersUpdateFailsWithDeadlockOnceTheOt
         outro.setDatabaseName(banco);
         outro.setUserName(QStringLiteral("SYSDBA"));
         if (noServidor()) outro.setPassword(senhaServidor());
+        conferirDestino(banco);
         ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();
         ASSERT_TRUE(outro.transaction());
         {

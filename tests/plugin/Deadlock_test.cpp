@@ -3,6 +3,7 @@
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
 #include "workbench/Workbench.h"
+#include "db/Destino.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ std::future<QString> outroUsuario(const QString& banco, std::promise<void>& atua
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
             db.setDatabaseName(banco);
             db.setUserName(QStringLiteral("SYSDBA"));
+            conferirDestino(banco);
             if (!db.open() || !db.transaction()) {
                 falha = db.lastError().text();
             } else {
