@@ -1,3 +1,4 @@
+#include "common/Erro.h"
 #include "common/Ini.h"
 
 #include <QFile>
@@ -5,6 +6,9 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 using namespace tarifex;
 
@@ -43,4 +47,64 @@ TEST(Ini, WritingAKeyReplacesItInPlaceAndKeepsTheRestOfTheFile) {
     EXPECT_EQ(ler(caminho),
               QByteArray("; nota\r\n[LINHA]\r\nCABECALHO=3\r\nNova=x\r\n\r\n[ABA]\r\nAba=2\r\n\r\n"
                          "[COLUNA]\r\nCodigo=B\r\n"));
+}
+
+TEST(Ini, ArquivoQueNaoEIniENomeadoENadaSeLe) {
+    // Each case must come back at once: a pipe without a writer is refused, not waited for.
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> criar;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"folder", [](const QString& c) { ASSERT_EQ(::mkdir(QFile::encodeName(c).constData(), 0755), 0); },
+         "não é um arquivo ini: é uma pasta"},
+        {"FIFO", [](const QString& c) { ASSERT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0644), 0); },
+         "não é um arquivo ini: não é um arquivo comum"},
+        {"NUL bytes",
+         [](const QString& c) {
+             QFile f(c);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray("[DB]\r\nALVORA=/a.fdb\r\n\0", 22));
+         },
+         "não é um arquivo ini: contém dados binários"},
+        {"binary data",
+         [](const QString& c) {
+             QFile f(c);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray::fromHex("7f454c46020101000000")); // the start of an executable
+         },
+         "não é um arquivo ini: contém dados binários"},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.path() + "/config_columns.ini";
+        c.criar(caminho);
+        ArquivoIni ini(caminho);
+        EXPECT_TRUE(ini.existe()) << c.nome;
+        EXPECT_EQ(ini.problema(), caminho + " " + c.motivo) << c.nome;
+        EXPECT_EQ(ini.ler("DB", "ALVORA", "padrao"), "padrao") << c.nome;
+        // Nothing is written over what could not be read, and a pipe is never opened for writing.
+        EXPECT_FALSE(ini.gravar("DB", "ALVORA", "/b.fdb")) << c.nome;
+    }
+}
+
+TEST(Ini, TextoWindowsComuNaoETomadoPorBinario) {
+    // Tabs, form feeds, CR LF and every byte from 0x20 up are text.
+    QByteArray texto("[DB]\r\n\tALVORA=/a\xE7\xE3o.fdb\r\n\f\n");
+    for (int b = 0x20; b < 0x100; ++b)
+        texto += static_cast<char>(b);
+    const ArquivoIni ini = ArquivoIni::doConteudo(texto);
+    EXPECT_EQ(ini.problema(), "");
+    EXPECT_EQ(ini.ler("db", "alvora"), QStringLiteral("/ação.fdb"));
+}
+
+TEST(Ini, InteiroForaDaFaixaEFalhaDeConversao) {
+    const ArquivoIni ini =
+        ArquivoIni::doConteudo("[LINHA]\r\nCabecalho=3000000000\r\nAba=99999999999999999999\r\n"
+                               "Max=2147483647\r\nTexto=12a\r\n");
+    EXPECT_EQ(ini.lerInteiro("LINHA", "Max", 1), 2147483647);
+    EXPECT_EQ(ini.lerInteiro("LINHA", "Texto", 1), 1); // not a whole number: the default
+    EXPECT_THROW(ini.lerInteiro("LINHA", "Cabecalho", 1), ErroConversao);
+    EXPECT_THROW(ini.lerInteiro("LINHA", "Aba", 1), ErroConversao);
 }

@@ -1,6 +1,9 @@
+#include "common/Erro.h"
 #include "common/Numero.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace tarifex;
 
@@ -77,4 +80,48 @@ TEST(Numero, ArredondaNaFormaDecimalTambemPertoDoMeioEComMuitosDigitos) {
     EXPECT_EQ(arredondarPar(0.125, 2), 0.12);
     EXPECT_EQ(arredondarPar(0.135, 2), 0.14); // binary 0.13500000000000000888, 15 digits a half
     EXPECT_EQ(arredondarPar(1.0049999999, 2), 1.0);
+}
+
+TEST(Numero, NaNEInfinitoNaoSaoNumeros) {
+    // QString::toDouble takes these words; a sheet field must not ("nan," on screen).
+    for (const char* texto : {"nan", "NaN", "-nan", "inf", "-inf", "+inf", "infinity", "Infinity", "1e999"}) {
+        double v = -1;
+        EXPECT_FALSE(lerNumero(texto, v)) << texto;
+        EXPECT_DOUBLE_EQ(v, 0) << texto;
+    }
+}
+
+TEST(Numero, InteiroDaColunaCabeEm32Bits) {
+    struct Caso {
+        long long valor;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {0, true},
+        {2147483647, true},     // 2^31 - 1
+        {-2147483648LL, true},  // -2^31
+        {2147483648LL, false},  // 2^31
+        {-2147483649LL, false}, // -2^31 - 1
+        {3000000000LL, false},  // would be -1294967296
+        {99999999999LL, false}, // would be 1215752191
+        {4295967297LL, false},  // 2^32 + 1000001, would be 1000001
+    };
+    for (const Caso& c : casos) {
+        if (c.cabe) {
+            EXPECT_EQ(inteiroDaColuna(c.valor), c.valor);
+        } else {
+            try {
+                inteiroDaColuna(c.valor);
+                ADD_FAILURE() << c.valor << " accepted";
+            } catch (const ErroConversao& e) {
+                EXPECT_EQ(e.mensagem(), QStringLiteral("'%1' is not a valid integer value").arg(c.valor));
+            }
+        }
+    }
+}
+
+TEST(Numero, ParteInteiraDeUmNumeroEnormeSatura) {
+    EXPECT_EQ(parteInteira(1e30), std::numeric_limits<long long>::max());
+    EXPECT_EQ(parteInteira(-1e30), std::numeric_limits<long long>::min());
+    EXPECT_EQ(parteInteira(99999999999.0), 99999999999LL);
 }

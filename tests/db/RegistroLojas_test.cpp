@@ -1,7 +1,9 @@
 #include "common/BancoTeste.h"
+#include "common/Erro.h"
 #include "db/RegistroLojas.h"
 #include "workbench/Workbench.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -126,3 +128,31 @@ TEST(Lojas, ThirteenStoresInTheSelectorsOrder) {
 }
 
 } // namespace
+
+TEST_F(RegistroTeste, DbconfigQueNaoEIniEErroComONomeDoArquivo) {
+    LerRegistroLojas(ini("[DB]\r\nALVORA=srv:/alvora.fdb\r\n"), registro);
+    const Registro antes = registro;
+    // Binary data (NUL bytes), then a folder in the file's place: an error naming the file, and
+    // the registry keeps what it held instead of falling back to the built-in paths.
+    const QString caminho = ini(QByteArray("[DB]\r\nALVORA=\0\0srv:/outra.fdb\r\n", 30));
+    try {
+        LerRegistroLojas(caminho, registro);
+        ADD_FAILURE() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.mensagem(), caminho + " não é um arquivo ini: contém dados binários");
+    }
+    EXPECT_EQ(registro, antes);
+    QFile::remove(caminho);
+    ASSERT_TRUE(QDir().mkdir(caminho));
+    EXPECT_THROW(LerRegistroLojas(caminho, registro), Erro);
+    EXPECT_EQ(registro, antes);
+}
+
+TEST_F(RegistroTeste, OrigemDoCaminhoDeUmaLoja) {
+    EXPECT_EQ(origemDoCaminho(registro, "TIRSO"),
+              "(nenhum caminho: o dbconfig.ini ainda não foi lido ou não existe)");
+    LerRegistroLojas(ini("[DB]\r\nTIRSO=srv:/tirso.fdb\r\n"), registro);
+    EXPECT_EQ(origemDoCaminho(registro, "TIRSO"), "(chave TIRSO do dbconfig.ini)");
+    EXPECT_EQ(origemDoCaminho(registro, "ROSVALEG"),
+              "(caminho padrão interno: a chave ROSVALE não está no dbconfig.ini)");
+}

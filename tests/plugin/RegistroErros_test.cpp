@@ -9,8 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -140,3 +145,65 @@ TEST_F(RegistroErros, TheHostsPasswordNeverReachesTheLog) {
 }
 
 } // namespace
+
+namespace {
+
+// The file size limit of this process for the duration of one call: a write beyond it fails as
+// on a full disk (SIGXFSZ ignored, so the write returns EFBIG).
+template <typename F> void comLimiteDeTamanho(rlim_t bytes, F f) {
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    f();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+}
+
+} // namespace
+
+TEST_F(RegistroErros, DiscoCheioNaoDeixaArquivoVazioNemBlocoPelaMetade) {
+    // The first block (64 header bytes and about 180 more) does not fit in 100 bytes: no file.
+    comLimiteDeTamanho(100, [&] { RegistrarErro("primeira", "Exception", "eNF", "Tarifex", kMomento); });
+    EXPECT_FALSE(QFile::exists(log));
+    // With room again the first block written still starts the file with its header.
+    RegistrarErro("segunda", "Exception", "eNF", "Tarifex", kMomento);
+    const QByteArray umBloco =
+        QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "segunda", "eNF", "Tarifex");
+    EXPECT_EQ(ler(log), umBloco);
+    // A later block cut short is taken back whole: the file stays as it was.
+    comLimiteDeTamanho(static_cast<rlim_t>(umBloco.size() + 50),
+                       [&] { RegistrarErro("terceira", "Exception", "eNF", "Tarifex", kMomento); });
+    EXPECT_EQ(ler(log), umBloco);
+}
+
+TEST_F(RegistroErros, ArquivoVazioRecebeOCabecalho) {
+    // An empty log (left by an older failure) is no log yet: its first block carries the header.
+    QFile(log).open(QIODevice::WriteOnly);
+    RegistrarErro("primeira", "Exception", "eNF", "Tarifex", kMomento);
+    EXPECT_EQ(ler(log), QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "primeira", "eNF", "Tarifex"));
+}
+
+TEST_F(RegistroErros, LogQueNaoEArquivoComumERecusadoSemEsperar) {
+    // A pipe without a reader would block an ordinary open forever; a folder cannot be appended to.
+    // Each call must return at once, and the handler still shows its dialog.
+    for (const char* tipo : {"fifo", "pasta"}) {
+        QFile::remove(log);
+        QDir(log).removeRecursively();
+        if (QByteArray(tipo) == "fifo")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0644), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(log));
+        Bancada b;
+        qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+        b.w->tratarErro(Erro("falha"));
+        EXPECT_EQ(
+            b.dialogos.textos(),
+            QStringList{QStringLiteral("falha\r\rPara mais informações fale com o Administrador do Sistema")})
+            << tipo;
+        QFileInfo info(log);
+        EXPECT_FALSE(info.isFile()) << tipo; // left as it was
+    }
+}

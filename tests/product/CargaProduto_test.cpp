@@ -195,6 +195,19 @@ TEST_F(CargaProdutoTeste, CodeNotFoundBeepsAndKeepsThePreviousProduct) {
     EXPECT_TRUE(w.loja().PneuOuCamara);
 }
 
+TEST_F(CargaProdutoTeste, CodeBeyondTheIntegerColumnIsNotFoundAndLoadsNoOtherProduct) {
+    // 4295967297 = 2^32 + 1000001 and 2^31 + 1000001 = 2148483649: wrapped to 32 bits they would
+    // name 1000001 and a negative code.
+    b.naLoja({ProdutoTeste().sql()});
+    for (const char* codigo : {"4295967297", "2148483649", "99999999999999999999999999"}) {
+        b.dialogos.limpar();
+        carregar(w, codigo);
+        EXPECT_EQ(b.dialogos.textos(), QStringList{"Código não encontrado"}) << codigo;
+        EXPECT_EQ(w.ctl("lblCodigo").texto(), "") << codigo;
+        EXPECT_EQ(w.ficha.vlAtual1.texto(), "0,00") << codigo;
+    }
+}
+
 TEST_F(CargaProdutoTeste, PromotionalCodeWhoseFamilyIsMissingIsNotFound) {
     b.naLoja({promocional(5000001, 1000009, 80).sql()});
     carregar(w, "5000001");

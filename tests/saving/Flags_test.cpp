@@ -144,6 +144,34 @@ TEST_F(Flags, DialogoSemLetraGravaAFlagAbcComoTextoVazio) {
     }
 }
 
+TEST_F(Flags, NumeroQueAColunaNaoGuardaNaoGravaNada) {
+    // 3000000000 would be stored as -1294967296 and 99999999999 as 1215752191.
+    const int flag2 = w->produto.Flag2;
+    for (const char* texto : {"3000000000", "99999999999", "-2147483649", "123456789012345678901234"}) {
+        DadosFlags resposta;
+        for (QString& f : resposta.flag)
+            f = QStringLiteral("1");
+        resposta.flag[1] = QString::fromLatin1(texto);
+        b->dialogos.respostaFlags = resposta;
+        b->dialogos.limpar();
+        EXPECT_FALSE(w->despachar([&] { w->clicar("btFlags"); })) << texto;
+        EXPECT_EQ(promocoes(), 0) << texto;
+        EXPECT_EQ(w->produto.Flag2, flag2) << texto;
+        const QStringList textos = b->dialogos.textos();
+        EXPECT_TRUE(!textos.isEmpty() &&
+                    textos.back().startsWith(
+                        QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(texto))))
+            << textos.join(" | ").toStdString();
+    }
+    // The same for the promotion number left with Yes.
+    b->dialogos.respostaPadrao = true;
+    w->ficha.ePromoNumerica.setTexto(QStringLiteral("3000000000"));
+    w->focar("ePromoNumerica");
+    EXPECT_FALSE(w->despachar([&] { w->focar("eQde501"); }));
+    EXPECT_EQ(promocoes(), 0);
+    EXPECT_EQ(fl().PromoNumericaAtual, 10);
+}
+
 TEST_F(Flags, DialogoMostraOsValoresAtuaisECancelarNaoGrava) {
     DadosFlags visto;
     struct Espiao : InteracaoRegistrada {
