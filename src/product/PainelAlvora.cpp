@@ -25,7 +25,7 @@ void Paineis::PainelAlvora() {
     q.LerConsulta("Select Produtos.Alvora1, Produtos.Alvora2, Produtos.Alvora3, Produtos.Alvora4, "
                   "Produtos.Alvora5, Produtos.Alvora6, Calculo.Lucro From Produtos, Calculo "
                   "Where (Produtos.Codigo = Calculo.Codigo) and (Produtos.Codigo = :Codigo)",
-                  {{"Codigo", w.codigoDigitado()}});
+                  {{"Codigo", w.codigoComoParametro()}});
     // 4.
     Ficha& f = w.ficha;
     Campo* precos[] = {&f.vlAlvora1, &f.vlAlvora2, &f.vlAlvora3, &f.vlAlvora4, &f.VlAlvora5, &f.VlAlvora6};

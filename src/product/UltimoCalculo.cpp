@@ -13,7 +13,7 @@ void CargaProduto::UltimoCalculista() {
     // 2.
     w.Qry_Geral.LerConsulta("select first 1 usuario, data_hora from log_calculo where codigo = :Codigo "
                             "order by data_hora desc",
-                            {{"Codigo", w.codigoDigitado()}});
+                            {{"Codigo", w.codigoComoParametro()}});
     // 3. Without a row both parts are empty.
     w.ctl("Label57").setTexto("Último Cálculo: " + w.Qry_Geral.texto("usuario") + " em " +
                               w.Qry_Geral.texto("data_hora"));

@@ -115,6 +115,12 @@ Campo& Workbench::campo(const QString& nome) {
     return static_cast<Campo&>(c);
 }
 
+QVariant Workbench::codigoComoParametro() const {
+    const long long codigo = codigoDigitado();
+    if (codigo < std::numeric_limits<int>::min() || codigo > std::numeric_limits<int>::max()) return {};
+    return static_cast<int>(codigo);
+}
+
 bool Workbench::existe(const QString& nome) const {
     return porNome_.count(nome) > 0;
 }

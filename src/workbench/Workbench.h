@@ -119,6 +119,9 @@ class Workbench {
 
     // Integer value of eCodigo (0 when it is no whole number).
     long long codigoDigitado() const;
+    // The same as a parameter of an INTEGER column: NULL, which matches no row, when the column
+    // cannot hold it (bound as it stands it would fail or name another product).
+    QVariant codigoComoParametro() const;
 
     // ---- parts -------------------------------------------------------------------------------
     MotorPrecos& precos() { return *precos_; }
