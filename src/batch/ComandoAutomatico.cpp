@@ -43,7 +43,7 @@ void ComandoAutomatico::Button5Click() {
     }
     // 2.
     const QString loja = nomeLojaLote(w.ctl(QStringLiteral("eLojas")).texto());
-    std::unique_ptr<JanelaLote> janela = novaJanela();
+    std::unique_ptr<VisaoLote> janela = novaJanela();
     janela->definirLoja(loja);
     janela->habilitarExecutar(false);
     w.g.ListaTemPrecos = false;
@@ -88,7 +88,7 @@ void ComandoAutomatico::Button5Click() {
     resultado_.tabela = tabela;
     resultado_.executado = true;
     // 11. Review.
-    std::unique_ptr<JanelaLote> revisao = novaJanela();
+    std::unique_ptr<VisaoLote> revisao = novaJanela();
     revisao->OcultarColunas(opcoes.ListaTemPrecos);
     w.g.ListaTemPrecos = true;
     revisao->carregarArquivoLista();

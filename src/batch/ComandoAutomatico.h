@@ -12,10 +12,11 @@ namespace tarifex {
 
 class Workbench;
 
-// A batch window as the command uses it: made for one use and shown modally.
-class JanelaLote {
+// A batch window as the command uses it, made for one use and shown modally (the batch window
+// model behind its view, or a stand-in).
+class VisaoLote {
   public:
-    virtual ~JanelaLote() = default;
+    virtual ~VisaoLote() = default;
     // The store the window imports and inserts for.
     virtual void definirLoja(const QString& loja) = 0;
     virtual void habilitarExecutar(bool habilitado) = 0;
@@ -42,7 +43,7 @@ class ComandoAutomatico {
 
     // Makes the batch windows: the Qt window, the command line and the tests each give theirs.
     // Without one the command opens nothing and runs nothing.
-    std::function<std::unique_ptr<JanelaLote>()> novaJanela;
+    std::function<std::unique_ptr<VisaoLote>()> novaJanela;
     // Writes a list as the working list file.
     std::function<void(const ListaLote&)> escreverArquivoLista;
 

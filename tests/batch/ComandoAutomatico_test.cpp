@@ -13,7 +13,7 @@ namespace {
 using C = CampoLote;
 
 // A batch window whose showing is a script: what the buyer does before closing it.
-class JanelaRoteiro : public JanelaLote {
+class JanelaRoteiro : public VisaoLote {
   public:
     struct Registro {
         QString loja = u"(none)"_s;
@@ -55,7 +55,7 @@ class ComandoAutomaticoTeste : public AmbienteLote {
         b->naLoja({outro.sql()});
         w->CalculoAutomatico = false;
         w->ctl(u"eRodape"_s).setMarcado(true);
-        comando().novaJanela = [this]() -> std::unique_ptr<JanelaLote> {
+        comando().novaJanela = [this]() -> std::unique_ptr<VisaoLote> {
             const bool primeira = janelas.empty();
             janelas.emplace_back();
             auto j = std::make_unique<JanelaRoteiro>(janelas.back(), primeira ? roteiro : nullptr);
