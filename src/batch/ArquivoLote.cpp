@@ -34,6 +34,10 @@ QString JanelaLote::caminhoArquivoTrabalho() {
 }
 
 void JanelaLote::GravarArquivoLista(const QString& caminho) {
+    GravarArquivoLista(caminho, csDados);
+}
+
+void JanelaLote::GravarArquivoLista(const QString& caminho, const ListaLote& csDados) {
     csDados.exigirAberta();
     ConteudoLista conteudo;
     for (const DefinicaoCampoLote& d : camposLote())

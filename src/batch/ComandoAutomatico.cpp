@@ -1,5 +1,6 @@
 #include "batch/ComandoAutomatico.h"
 
+#include "batch/JanelaLote.h"
 #include "workbench/Workbench.h"
 
 namespace tarifex {
@@ -18,10 +19,47 @@ class FimDoComando {
     Workbench& w;
 };
 
+// The batch window model as the command sees it.
+class VisaoJanelaLote : public VisaoLote {
+  public:
+    VisaoJanelaLote(Workbench& w, const std::function<void(JanelaLote&)>& exibir)
+        : janela(w), exibir(exibir) {}
+    void definirLoja(const QString& loja) override { janela.Loja = loja; }
+    void habilitarExecutar(bool h) override { janela.ctl(lote::btExecutar).setHabilitado(h); }
+    bool executarLote() const override { return janela.ExecutarLote; }
+    void limparExecutarLote() override { janela.ExecutarLote = false; }
+    void exibirModal() override {
+        if (exibir) exibir(janela);
+    }
+    const ListaLote& lista() const override { return janela.csDados; }
+    OpcoesExecucao opcoes() const override {
+        OpcoesExecucao o;
+        o.NaoCalcular = janela.marcado(lote::chNaoCalcular);
+        o.GuardarPrecoAnterior = janela.marcado(lote::chGuardarPrecoAnterior);
+        o.PermitirLucroNegativo = janela.marcado(lote::chPermitirLucroNegativo);
+        o.MaiorValor = janela.marcado(lote::chMaiorValor);
+        return o;
+    }
+    void OcultarColunas(bool comPrecos) override { janela.OcultarColunas(comPrecos); }
+    void carregarArquivoLista() override {
+        janela.CarregarArquivoLista(JanelaLote::caminhoArquivoTrabalho());
+    }
+
+  private:
+    mutable JanelaLote janela;
+    const std::function<void(JanelaLote&)>& exibir;
+};
+
 } // namespace
 
 ComandoAutomatico::ComandoAutomatico(Workbench& w) : w(w) {
     w.ctl(QStringLiteral("Button5")).aoClicar = [this] { Button5Click(); };
+    novaJanela = [this]() -> std::unique_ptr<VisaoLote> {
+        return std::make_unique<VisaoJanelaLote>(this->w, exibirJanela);
+    };
+    escreverArquivoLista = [](const ListaLote& lista) {
+        JanelaLote::GravarArquivoLista(JanelaLote::caminhoArquivoTrabalho(), lista);
+    };
 }
 
 QString ComandoAutomatico::nomeLojaLote(const QString& loja) {
@@ -37,10 +75,6 @@ void ComandoAutomatico::Button5Click() {
     // 1.
     w.CalculoAutomatico = true;
     w.PrecosDefinidos = false;
-    if (!novaJanela) {
-        w.focar(eCodigo);
-        return;
-    }
     // 2.
     const QString loja = nomeLojaLote(w.ctl(QStringLiteral("eLojas")).texto());
     std::unique_ptr<VisaoLote> janela = novaJanela();

@@ -11,6 +11,7 @@
 namespace tarifex {
 
 class Workbench;
+class JanelaLote;
 
 // A batch window as the command uses it, made for one use and shown modally (the batch window
 // model behind its view, or a stand-in).
@@ -41,10 +42,13 @@ class ComandoAutomatico {
 
     void Button5Click();
 
-    // Makes the batch windows: the Qt window, the command line and the tests each give theirs.
-    // Without one the command opens nothing and runs nothing.
+    // Shows a batch window modally until the buyer closes it; the closing, by any way, runs the
+    // window's FormClose. The Qt window and the command line give theirs; without one a window
+    // counts as closed with "Fechar" at once.
+    std::function<void(JanelaLote&)> exibirJanela;
+    // Makes the batch windows: by default the batch window model shown through exibirJanela.
     std::function<std::unique_ptr<VisaoLote>()> novaJanela;
-    // Writes a list as the working list file.
+    // Writes a list as the working list file (by default CalcTemp.xml in the list folder).
     std::function<void(const ListaLote&)> escreverArquivoLista;
 
     // What the last command did, for the command line's report.

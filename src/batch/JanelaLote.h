@@ -131,6 +131,8 @@ class JanelaLote {
     static QString caminhoArquivoTrabalho();
     // Writes every record (a filter does not restrict it) as a list file.
     void GravarArquivoLista(const QString& caminho);
+    // Writes any list (the automatic command's run table) as a list file.
+    static void GravarArquivoLista(const QString& caminho, const ListaLote& lista);
     // Replaces the list by a list file's records; a file that is no list file leaves the list
     // closed and throws.
     void CarregarArquivoLista(const QString& caminho);
