@@ -1,0 +1,266 @@
+// The automatic run of a batch list on the demo chain's head store: 1,000 items with the full
+// calculation and 1,000 with "Não calcular", embedded and over the local server. Beside each run,
+// in the same process, the cost of one committed one-row statement and of one TrocarBanco, so that
+// the time per item can be read against what it runs: "razao" = time per item / (statements per
+// item x statement cost + switches per item x switch cost). The memory run reports the process's
+// peak resident size after 1,000 and after 10,000 items.
+#include "AcessoBanco.h"
+#include "batch/ComandoAutomatico.h"
+#include "cli/ProgramaTarifex.h"
+#include "common/Ini.h"
+#include "db/Conexao.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace tarifex;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A copy of the demo chain: embedded files, or files the local server opens ("localhost:path").
+QString cadeia(bool servidor) {
+    const QString pasta = teste::copiaDemo();
+    if (!servidor) return pasta;
+    const QString raiz = u"/tmp/tarifex-servidor/bench-lote-%1"_s.arg(QCoreApplication::applicationPid());
+    QDir().mkpath(raiz);
+    const passwd* fb = getpwnam("firebird");
+    ArquivoIni ini(pasta + u"/dbconfig.ini"_s);
+    for (const QString& arquivo : QDir(pasta).entryList({u"*.fdb"_s}, QDir::Files)) {
+        const QString destino = raiz + u"/"_s + arquivo;
+        QFile::remove(destino);
+        QFile::copy(pasta + u"/"_s + arquivo, destino);
+        if (fb) {
+            [[maybe_unused]] int r = ::chown(QFile::encodeName(destino).constData(), fb->pw_uid, fb->pw_gid);
+        }
+    }
+    if (fb) [[maybe_unused]]
+        int r = ::chown(QFile::encodeName(raiz).constData(), fb->pw_uid, fb->pw_gid);
+    // dbconfig.ini: every database on the server.
+    QFile f(pasta + u"/dbconfig.ini"_s);
+    f.open(QIODevice::ReadOnly);
+    QByteArray texto = f.readAll();
+    f.close();
+    texto.replace((pasta + u"/"_s).toUtf8(), (u"localhost:"_s + raiz + u"/"_s).toUtf8());
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(texto);
+    return pasta;
+}
+
+// A batch window already filled, closed with "Executar".
+class ListaPronta : public VisaoLote {
+  public:
+    ListaPronta(const ListaLote* lista, OpcoesExecucao o, bool& listaTemPrecos)
+        : lista_(lista), opcoes_(o), listaTemPrecos_(listaTemPrecos) {}
+    void definirLoja(const QString&) override {}
+    void habilitarExecutar(bool) override {}
+    bool executarLote() const override { return lista_ != nullptr; }
+    void limparExecutarLote() override {}
+    // The import: the list carries prices.
+    void exibirModal() override {
+        if (lista_) listaTemPrecos_ = true;
+    }
+    const ListaLote& lista() const override { return lista_ ? *lista_ : vazia_; }
+    OpcoesExecucao opcoes() const override { return opcoes_; }
+    void OcultarColunas(bool) override {}
+    void carregarArquivoLista() override {}
+
+  private:
+    const ListaLote* lista_;
+    ListaLote vazia_;
+    OpcoesExecucao opcoes_;
+    bool& listaTemPrecos_;
+};
+
+struct Bancada {
+    QString pasta;
+    QString alvora;
+    QString veltrane;
+    QString senha;
+    InteracaoRegistrada dialogos;
+    std::unique_ptr<Workbench> w;
+    std::vector<ItemLote> produtos; // one item per product of the store
+
+    explicit Bancada(bool servidor) : pasta(cadeia(servidor)), senha(teste::senhaDoAcesso(servidor)) {
+        qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+        ArquivoIni ini(pasta + u"/dbconfig.ini"_s);
+        alvora = ini.ler(u"DB"_s, u"ALVORA"_s);
+        veltrane = ini.ler(u"DB"_s, u"VELTRANE"_s);
+        dialogos.respostaPadrao = true; // "Sim" to the run's question
+        w = std::make_unique<Workbench>(dialogos);
+        w->despachar([&] { w->FormCreate(); });
+        // The database login is SYSDBA's; the user the permissions know is DEMO.
+        IniciarWorkbench(*w, u"Tarifex"_s, alvora, u"SYSDBA"_s, senha);
+        w->UsuarioSessao = u"DEMO"_s;
+        w->despachar([&] { w->ProcessarAtivacao(); });
+        // Every product of the head store, its price raised by 5 %.
+        Conexao c;
+        c.definirBanco(alvora);
+        c.definirCredenciais(u"SYSDBA"_s, senha);
+        c.conectar();
+        Consulta q(c, u"produtos"_s);
+        q.LerConsulta(u"select codigo, codigo_referencia, alvora1, alvora2, alvora3, alvora4, alvora5, "
+                      "alvora6 from produtos where codigo between 1000000 and 9999999 order by codigo"_s);
+        for (; !q.fim(); q.proxima()) {
+            ItemLote i;
+            i.definir(CampoLote::Codigo, q.inteiro(u"codigo"_s));
+            i.definir(CampoLote::CodRef, q.inteiro(u"codigo_referencia"_s));
+            i.definir(CampoLote::Empresa, u"ALVORA"_s);
+            i.definir(CampoLote::ABC, u"-"_s);
+            i.definir(CampoLote::Obs, u"-"_s);
+            i.definir(CampoLote::RegraPrecoCalculo, 0);
+            for (int n = 1; n <= 6; ++n) {
+                const double p = q.real(u"alvora%1"_s.arg(n));
+                i.definir(campoPreco(n), p);
+                i.definir(campoNovoPreco(n), n == 1 ? std::max(1.0, p * 1.05) : 0.0);
+            }
+            produtos.push_back(i);
+        }
+    }
+    ~Bancada() { w->AIBQOR.desconectar(); }
+
+    ListaLote lista(int itens) const {
+        ListaLote l;
+        for (int i = 0; i < itens; ++i)
+            l.adicionar(produtos[static_cast<size_t>(i) % produtos.size()]);
+        return l;
+    }
+
+    // One automatic run; returns its seconds and counts its statements and database switches.
+    double rodar(int itens, bool naoCalcular, long long& comandos, long long& trocas) {
+        const ListaLote l = lista(itens);
+        OpcoesExecucao o;
+        o.NaoCalcular = naoCalcular;
+        bool primeira = true;
+        ComandoAutomatico& a = w->automatico();
+        a.novaJanela = [&]() -> std::unique_ptr<VisaoLote> {
+            auto j = std::make_unique<ListaPronta>(primeira ? &l : nullptr, o, w->g.ListaTemPrecos);
+            primeira = false;
+            return j;
+        };
+        a.escreverArquivoLista = [](const ListaLote&) {};
+        QString ultimo = w->AIBQOR.banco();
+        comandos = trocas = 0;
+        w->AIBQOR.aoExecutar = [&](const QString& banco, const QString&, const Parametros&, bool) {
+            ++comandos;
+            if (banco != ultimo) ++trocas;
+            ultimo = banco;
+        };
+        dialogos.limpar();
+        QElapsedTimer t;
+        t.start();
+        w->despachar([&] { w->clicar(u"Button5"_s); });
+        const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        w->AIBQOR.aoExecutar = nullptr;
+        if (!a.resultado().executado || a.resultado().tabela.quantidade() != itens)
+            throw std::runtime_error("the run did not complete: " +
+                                     dialogos.textos().join(u" | "_s).toStdString());
+        for (const ItemLote& i : a.resultado().tabela.itens())
+            if (i.texto(CampoLote::Calculado) != u"SIM"_s)
+                throw std::runtime_error(
+                    "an item was not processed: " + i.texto(CampoLote::Codigo).toStdString() + " " +
+                    dialogos.textos().join(u" | "_s).toStdString());
+        return s;
+    }
+
+    // Seconds of one committed one-row update and of one TrocarBanco, on a connection of their own.
+    std::pair<double, double> custos() const {
+        Conexao c;
+        c.definirCredenciais(u"SYSDBA"_s, senha);
+        c.TrocarBanco(alvora);
+        Consulta q(c, u"custo"_s);
+        const int n = 200;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i)
+            q.ExecutarComando(u"Update Produtos Set Alvora1 = Alvora1 Where Codigo = :Codigo"_s,
+                              {{u"Codigo"_s, produtos.front().inteiro(CampoLote::Codigo)}});
+        const double comando = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
+        t.restart();
+        for (int i = 0; i < n; ++i)
+            c.TrocarBanco(i % 2 ? alvora : veltrane);
+        const double troca = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
+        c.desconectar();
+        return {comando, troca};
+    }
+};
+
+void rodarLote(benchmark::State& estado, bool servidor, bool naoCalcular) {
+    if (!teste::acessoDisponivel(estado, servidor)) return;
+    Bancada b(servidor);
+    const int itens = 1000;
+    long long comandos = 0, trocas = 0;
+    b.rodar(50, naoCalcular, comandos, trocas); // warm: attachments, prepared statements, pages
+    double segundos = 0;
+    for (auto _ : estado) {
+        segundos = b.rodar(itens, naoCalcular, comandos, trocas);
+        estado.SetIterationTime(segundos);
+    }
+    const auto [comando, troca] = b.custos();
+    const double porItem = segundos / itens;
+    const double comandosItem = static_cast<double>(comandos) / itens;
+    const double trocasItem = static_cast<double>(trocas) / itens;
+    estado.counters["ms_item"] = porItem * 1e3;
+    estado.counters["comandos_item"] = comandosItem;
+    estado.counters["trocas_item"] = trocasItem;
+    estado.counters["ms_comando"] = comando * 1e3;
+    estado.counters["ms_troca"] = troca * 1e3;
+    estado.counters["razao"] = porItem / (comandosItem * comando + trocasItem * troca);
+}
+
+long maximoResidenteKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+void memoriaLote(benchmark::State& estado, bool naoCalcular) {
+    Bancada b(false);
+    long long comandos = 0, trocas = 0;
+    for (auto _ : estado) {
+        b.rodar(1000, naoCalcular, comandos, trocas);
+        estado.counters["pico_kb_1000"] = static_cast<double>(maximoResidenteKb());
+        b.rodar(10000, naoCalcular, comandos, trocas);
+        estado.counters["pico_kb_10000"] = static_cast<double>(maximoResidenteKb());
+    }
+}
+
+void BM_Lote_Calculo_Embutido(benchmark::State& e) {
+    rodarLote(e, false, false);
+}
+void BM_Lote_NaoCalcular_Embutido(benchmark::State& e) {
+    rodarLote(e, false, true);
+}
+void BM_Lote_Calculo_Servidor(benchmark::State& e) {
+    rodarLote(e, true, false);
+}
+void BM_Lote_NaoCalcular_Servidor(benchmark::State& e) {
+    rodarLote(e, true, true);
+}
+void BM_Lote_Memoria_Calculo(benchmark::State& e) {
+    memoriaLote(e, false);
+}
+void BM_Lote_Memoria_NaoCalcular(benchmark::State& e) {
+    memoriaLote(e, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_Lote_Calculo_Embutido)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Lote_NaoCalcular_Embutido)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Lote_Calculo_Servidor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Lote_NaoCalcular_Servidor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Lote_Memoria_NaoCalcular)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lote_Memoria_Calculo)->Unit(benchmark::kMillisecond)->Iterations(1);
