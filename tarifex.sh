@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds, tests and demonstrates Tarifex on Debian 12.
 #   ./tarifex.sh demo     set up, build, create the demo chain in ./demo and open the workbench
-#   ./tarifex.sh test     set up, build and run the whole test suite (starts a local Firebird server)
+#   ./tarifex.sh test     set up, build and run the whole test suite (starts a local Firebird server),
+#                         then each fuzz target for a bounded time
+#   ./tarifex.sh fuzz     build the fuzz targets in build-fuzz and run each for a bounded time
 #   ./tarifex.sh build    set up and build only
 #   ./tarifex.sh asan     build the tests with AddressSanitizer/UBSan in build-asan and run them
 set -euo pipefail
@@ -13,7 +15,8 @@ PACOTES=(build-essential cmake ninja-build pkg-config git
   firebird3.0-server-core firebird3.0-utils firebird3.0-server firebird-dev
   liborcus-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation)
+  xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation
+  clang libclang-rt-14-dev)
 
 instalar() {
   local faltam=()
@@ -45,9 +48,31 @@ testar() {
   ctest --test-dir "$pasta" --output-on-failure -j2
 }
 
+# The fuzz targets (libFuzzer needs clang) in their own build folder. Each runs for
+# TARIFEX_FUZZ_SEGUNDOS (60) on fuzz/corpus/<target>, writing what it finds to build-fuzz/novos
+# so the corpus in the repository stays small; a crash fails the run and keeps its input.
+fuzz() {
+  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz -j"$(nproc)"
+  local segundos=${TARIFEX_FUZZ_SEGUNDOS:-60}
+  for alvo in ini numero; do
+    mkdir -p "build-fuzz/novos/$alvo"
+    echo "fuzz_$alvo: ${segundos} s"
+    if ! "./build-fuzz/fuzz_$alvo" -max_total_time="$segundos" -max_len=4096 \
+        -artifact_prefix="build-fuzz/falha-$alvo-" "build-fuzz/novos/$alvo" "fuzz/corpus/$alvo" \
+        >"build-fuzz/$alvo.log" 2>&1; then
+      tail -n 60 "build-fuzz/$alvo.log"
+      echo "fuzz_$alvo failed: its input is in build-fuzz/falha-$alvo-*" >&2
+      return 1
+    fi
+    tail -n 1 "build-fuzz/$alvo.log"
+  done
+}
+
 case "${1:-}" in
   build) instalar; construir build ;;
-  test) instalar; construir build; testar build ;;
+  test) instalar; construir build; testar build; fuzz ;;
+  fuzz) instalar; fuzz ;;
   asan)
     instalar; construir build-asan -DCMAKE_BUILD_TYPE=Debug -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF
     # The Qt and Firebird client libraries keep caches until exit; leaks of our own show under valgrind.
@@ -61,5 +86,5 @@ case "${1:-}" in
     export TARIFEX_USUARIO="${TARIFEX_USUARIO:-DEMO}" TARIFEX_SENHA="${TARIFEX_SENHA-}"
     exec ./build/bin/tarifex-host --abrir
     ;;
-  *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac
