@@ -32,43 +32,47 @@ class PermissoesTeste : public BancoDeTeste {
     Consulta Qry_Geral{AIBQOR, QStringLiteral("Qry_Geral")};
 };
 
-TEST_P(PermissoesTeste, NoRowForTheSettingGrantsNothing) {
-    propriedade(1, "PERMISSAO_CALCULO_50000", "ANA");
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
-    EXPECT_EQ(BancoAtual, loja);
-}
-
-TEST_P(PermissoesTeste, ListedUserIsGrantedAndTheConnectionReturnsToTheStore) {
-    propriedade(1, "PERMISSAO_CALCULO", "JOAO;ANA;PEDRO");
-    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "ANA"));
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "MARIA"));
-}
-
-TEST_P(PermissoesTeste, UserMustBeListedAsAWholeName) {
-    propriedade(1, "PERMISSAO_CALCULO", "MARIANA;JOAO.SILVA");
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "JOAO"));
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "")); // LIKE '%%' finds every row
-    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "MARIANA"));
-    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "JOAO.SILVA"));
-}
-
-TEST_P(PermissoesTeste, AnotherRowOfTheSameSettingMayListTheUser) {
-    propriedade(1, "PERMISSAO_CALCULO_NEGATIVO", "MARIANA");
-    propriedade(2, "PERMISSAO_CALCULO_NEGATIVO", "ANA");
-    EXPECT_TRUE(ler(PERMISSAO_CALCULO_NEGATIVO, "ANA"));
-}
-
-TEST_P(PermissoesTeste, RowWithoutPositiveIdGrantsNothing) {
-    propriedade(0, "PERMISSAO_CALCULO", "ANA");
-    propriedade(-1, "PERMISSAO_CALCULO_50000", "ANA");
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO_50000, "ANA"));
-}
-
-TEST_P(PermissoesTeste, UserTestIsCaseSensitive) {
-    propriedade(1, "PERMISSAO_CALCULO", "ANA");
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ana"));
+TEST_P(PermissoesTeste, GrantedToAUserListedByWholeNameInARowOfTheSettingWithAPositiveId) {
+    struct Linha {
+        int id;
+        QString nome, valor;
+    };
+    const std::vector<Linha> lista{{1, "PERMISSAO_CALCULO", "JOAO;ANA;PEDRO"}};
+    const std::vector<Linha> nomesLongos{{1, "PERMISSAO_CALCULO", "MARIANA;JOAO.SILVA"}};
+    const struct {
+        const char* caso;
+        std::vector<Linha> linhas;
+        QString permissao;
+        QString usuario;
+        bool concedida;
+    } casos[] = {
+        {"no row for the setting", {{1, "PERMISSAO_CALCULO_50000", "ANA"}}, PERMISSAO_CALCULO, "ANA", false},
+        {"listed", lista, PERMISSAO_CALCULO, "ANA", true},
+        {"not listed", lista, PERMISSAO_CALCULO, "MARIA", false},
+        {"inside a longer name", nomesLongos, PERMISSAO_CALCULO, "ANA", false},
+        {"before a dot", nomesLongos, PERMISSAO_CALCULO, "JOAO", false},
+        {"no user (LIKE '%%' finds every row)", nomesLongos, PERMISSAO_CALCULO, "", false},
+        {"a whole name", nomesLongos, PERMISSAO_CALCULO, "MARIANA", true},
+        {"a whole name with a dot", nomesLongos, PERMISSAO_CALCULO, "JOAO.SILVA", true},
+        {"another row of the setting",
+         {{1, "PERMISSAO_CALCULO_NEGATIVO", "MARIANA"}, {2, "PERMISSAO_CALCULO_NEGATIVO", "ANA"}},
+         PERMISSAO_CALCULO_NEGATIVO,
+         "ANA",
+         true},
+        {"ID 0", {{0, "PERMISSAO_CALCULO", "ANA"}}, PERMISSAO_CALCULO, "ANA", false},
+        {"ID below 0", {{-1, "PERMISSAO_CALCULO_50000", "ANA"}}, PERMISSAO_CALCULO_50000, "ANA", false},
+        {"another case", {{1, "PERMISSAO_CALCULO", "ANA"}}, PERMISSAO_CALCULO, "ana", false},
+    };
+    for (const auto& c : casos) {
+        QStringList comandos{QStringLiteral("delete from Propriedade")};
+        for (const Linha& l : c.linhas)
+            comandos << QStringLiteral("insert into Propriedade (ID, NOME, VALOR) values (%1, %2, %3)")
+                            .arg(l.id)
+                            .arg(citarSql(l.nome), citarSql(l.valor));
+        executar(suporte, comandos);
+        EXPECT_EQ(ler(c.permissao, c.usuario), c.concedida) << c.caso;
+        EXPECT_EQ(BancoAtual, loja) << c.caso;
+    }
 }
 
 TEST_P(PermissoesTeste, ProtectedPromotionsAndTheUserComeFromTheSameValue) {

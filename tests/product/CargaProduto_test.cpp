@@ -335,14 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTipo{"TINTA SPRAY", "X", false, false, false, true, false, false},
                       CasoTipo{"pneu aro 26", "X", false, false, false, false, false, false}));
 
-TEST_F(CargaProdutoTeste, InteractiveLoadSetsTheDefaultEntryIcmsAndShowsTheLastCalculator) {
-    b.naLoja({ProdutoTeste().sql()});
-    carregar(w, "1000001");
-    EXPECT_DOUBLE_EQ(w.loja().ICMSEntradaPadrao, 6);
-    EXPECT_EQ(w.ficha.eICMS_Entrada.texto(), "6,00");
-    EXPECT_EQ(w.ctl("Label57").texto(), "Último Cálculo:  em ");
-}
-
 TEST_F(CargaProdutoTeste, AutomaticRunShowsNoOriginNoCalculatorNoAlvoraPanel) {
     ProdutoTeste p;
     p.filo = "'O'";
@@ -351,11 +343,9 @@ TEST_F(CargaProdutoTeste, AutomaticRunShowsNoOriginNoCalculatorNoAlvoraPanel) {
 
     carregar(w, "1000001");
 
+    // The calculator line and the entry ICMS of an automatic run: UltimoCalculo_test.cpp.
     EXPECT_TRUE(b.dialogos.textos().isEmpty());
-    EXPECT_EQ(w.ctl("Label57").texto(), "");
     EXPECT_EQ(w.ctl("LabelLucroAlvora").texto(), "");
-    EXPECT_DOUBLE_EQ(w.loja().ICMSEntradaPadrao, 0);
-    EXPECT_EQ(w.ficha.eICMS_Entrada.texto(), "0,00");
     EXPECT_EQ(w.ficha.vlAtual1.texto(), "100,00");
 }
 

@@ -24,18 +24,42 @@ class UltimoCalculo : public ComBancada {
     }
 };
 
-TEST_F(UltimoCalculo, ProductNeverCalculatedStartsFromTheDefaultEntryIcms) {
-    b.naLoja({ProdutoTeste().sql()});
+TEST_F(UltimoCalculo, ProductNeverCalculatedStartsFromTheLoadsDefaultEntryIcms) {
+    // No record and no log row: an interactive load starts from 6 % and names no calculator; an
+    // automatic run's load has a default of 0 and does not ask who calculated last.
+    const struct {
+        const char* caso;
+        bool automatico;
+        double icmsPadrao;
+        const char* icms;
+        const char* calculista;
+    } casos[] = {
+        {"interactive", false, 6, "6,00", "Último Cálculo:  em "},
+        {"automatic run", true, 0, "0,00", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Bancada outra;
+        outra.w->ctl("chCalculado").setMarcado(false);
+        outra.conectar();
+        outra.naLoja({ProdutoTeste().sql()});
+        Workbench& v = *outra.w;
+        v.CalculoAutomatico = c.automatico;
 
-    carregar(w, "1000001");
+        carregar(v, "1000001");
 
-    const Ficha& f = w.ficha;
-    EXPECT_FALSE(w.ctl("Label30").visivel());
-    EXPECT_EQ(f.eICMS_Entrada.texto(), "6,00");
-    EXPECT_EQ(w.ctl("eDataEntrada").data(), QDate::currentDate());
-    for (const Campo* c : {&f.eNF, &f.ePedido, &f.eIPI_Entrada, &f.eSubstituicao, &f.eFrete, &f.ePIS_Entrada})
-        EXPECT_EQ(c->valor(), 0) << c->nome().toStdString();
-    EXPECT_EQ(f.eFilial.texto(), "0,00");
+        const Ficha& f = v.ficha;
+        EXPECT_DOUBLE_EQ(v.loja().ICMSEntradaPadrao, c.icmsPadrao);
+        EXPECT_EQ(f.eICMS_Entrada.texto(), QString::fromLatin1(c.icms));
+        EXPECT_EQ(v.ctl("Label57").texto(), QString::fromUtf8(c.calculista));
+        EXPECT_FALSE(v.ctl("Label30").visivel());
+        EXPECT_EQ(v.ctl("eDataEntrada").data(), QDate::currentDate());
+        for (const Campo* campo :
+             {&f.eNF, &f.ePedido, &f.eIPI_Entrada, &f.eSubstituicao, &f.eFrete, &f.ePIS_Entrada})
+            EXPECT_EQ(campo->valor(), 0) << campo->nome().toStdString();
+        EXPECT_EQ(f.eFilial.texto(), "0,00");
+        EXPECT_FALSE(v.CalculoAlterado);
+    }
 }
 
 TEST_F(UltimoCalculo, RecordRefillsThePurchaseInputsAndAmounts) {
@@ -163,13 +187,6 @@ TEST_F(UltimoCalculo, LastCalculatorShowsTheNewestLogRow) {
               "10:00:00')"});
     carregar(w, "1000001");
     EXPECT_EQ(w.ctl("Label57").texto(), "Último Cálculo: JOAO em 05/03/2024 14:30:10");
-}
-
-TEST_F(UltimoCalculo, WithoutLogRowTheCalculatorLineHasNothingBetweenItsWords) {
-    b.naLoja({ProdutoTeste().sql()});
-    carregar(w, "1000001");
-    EXPECT_EQ(w.ctl("Label57").texto(), "Último Cálculo:  em ");
-    EXPECT_FALSE(w.CalculoAlterado);
 }
 
 } // namespace

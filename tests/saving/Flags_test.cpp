@@ -51,28 +51,44 @@ TEST_F(Flags, RespostaNaoMantemONumeroNaTelaEPerguntaDeNovo) {
     EXPECT_EQ(b->dialogos.registros[1].titulo, QStringLiteral("Confirmação"));
 }
 
-TEST_F(Flags, RespostaSimGravaAPromocaoNumericaELembra) {
-    w->ficha.ePromoNumerica.setValor(20);
-    b->dialogos.respostas = {"sim"};
-    sair("ePromoNumerica");
-    EXPECT_EQ(promocao().inteiro("flag2"), 20);
-    EXPECT_TRUE(promocao().nulo("flag1"));
-    EXPECT_EQ(fl().PromoNumericaAtual, 20);
-    sair("ePromoNumerica"); // no change any more
-    EXPECT_EQ(b->dialogos.registros.size(), 1u);
-}
-
-TEST_F(Flags, RespostaSimGravaAPromocaoDeComissao) {
-    b->naLoja({"insert into n_promocao (produto, flag1, flag2, flag3) values (1000001, 1, 2, 3)"});
-    w->ficha.ePromoComissao.setValor(7);
-    b->dialogos.respostas = {"sim"};
-    sair("ePromoComissao");
-    EXPECT_EQ(b->dialogos.registros[0].texto,
-              QStringLiteral("Confirma a altaração da promoção de comissão?"));
-    EXPECT_EQ(promocao().inteiro("flag1"), 7);
-    EXPECT_EQ(promocao().inteiro("flag2"), 2);
-    EXPECT_EQ(promocao().inteiro("flag3"), 3);
-    EXPECT_EQ(fl().PromoComissaoAtual, 7);
+TEST_F(Flags, RespostaSimGravaAPromocaoDoCampoELembra) {
+    const struct {
+        const char* campo;
+        const char* pergunta;
+        QStringList linhaAntes; // the family's n_promocao row before, if any
+        const char* coluna;
+        std::vector<std::pair<const char*, Lido>> outras; // the other columns afterwards
+        int FlagsProduto::*lembrado;
+    } casos[] = {
+        {"ePromoNumerica",
+         "Confirma a altaração da promoção numérica?",
+         {},
+         "flag2",
+         {{"flag1", Lido::nulo()}}, // a new row gets its own column only
+         &FlagsProduto::PromoNumericaAtual},
+        {"ePromoComissao",
+         "Confirma a altaração da promoção de comissão?",
+         {"insert into n_promocao (produto, flag1, flag2, flag3) values (1000001, 1, 2, 3)"},
+         "flag1",
+         {{"flag2", Lido::numero(2)}, {"flag3", Lido::numero(3)}}, // an existing row keeps the rest
+         &FlagsProduto::PromoComissaoAtual},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        b->naLoja(QStringList{"delete from n_promocao"} + c.linhaAntes);
+        b->dialogos.limpar();
+        w->campo(c.campo).setValor(20);
+        b->dialogos.respostas = {"sim"};
+        sair(c.campo);
+        ASSERT_EQ(b->dialogos.registros.size(), 1u);
+        EXPECT_EQ(b->dialogos.registros[0].texto, QString::fromUtf8(c.pergunta));
+        EXPECT_EQ(promocao()[c.coluna], Lido::numero(20));
+        for (const auto& [coluna, valor] : c.outras)
+            EXPECT_EQ(promocao()[coluna], valor) << coluna;
+        EXPECT_EQ(fl().*c.lembrado, 20);
+        sair(c.campo); // no change any more
+        EXPECT_EQ(b->dialogos.registros.size(), 1u);
+    }
 }
 
 TEST_F(Flags, FalhaAoGravarAComissaoNaoALembra) {
@@ -95,11 +111,7 @@ TEST_F(Flags, EnterEBackspaceNaPromocaoDeComissao) {
     EventoTecla volta{Tecla::Backspace, {}, false};
     fl().ePromoComissaoKeyPress(volta);
     EXPECT_EQ(w->focado(), QStringLiteral("ePromoNumerica"));
-    // Pressed in the window, Backspace moves back once, not twice.
-    w->ordemTab = {"eQuantMaxima", "ePromoNumerica", "ePromoComissao"};
-    w->focar("ePromoComissao");
-    w->teclar(volta);
-    EXPECT_EQ(w->focado(), QStringLiteral("ePromoNumerica"));
+    // The key pressed in the window moves back once, not twice: tests/ui/Janela_test.cpp.
 }
 
 TEST_F(Flags, DialogoGravaOsSeteValoresEFlagVaziaViraZero) {

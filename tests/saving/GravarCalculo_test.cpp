@@ -4,6 +4,8 @@
 #include "pricing/MotorPrecos.h"
 #include "saving/Gravacao.h"
 
+#include <functional>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
@@ -180,17 +182,55 @@ TEST_F(GravarCalculo, Cod50DeSeisCaracteresContaComoAusente) {
     EXPECT_EQ(calculos(), 5);
 }
 
-TEST_F(GravarCalculo, LucroZeroSemPermissaoERecusado) {
-    prepararNormal();
-    w->ficha.eLucro.setValor(0);
-    gravar();
-    EXPECT_EQ(
-        b->dialogos.textos(),
-        QStringList{QStringLiteral("Usuário não tem permissão para gravar cálculo com lucro negativo.")});
-    EXPECT_EQ(calculos(), 0);
-    EXPECT_FALSE(b->dialogos.cursorOcupado);
-    EXPECT_EQ(w->focado(), QStringLiteral("VlCalculado2"));
-    EXPECT_EQ(b->dialogos.bipes(), 0);
+TEST_F(GravarCalculo, RecusasNaoGravamNadaEDizemPorque) {
+    const QString retirados = QStringLiteral(
+        "Código de tabela inexistentes....\rTabelas promocionais 70000 e 90000 não existem mais");
+    const struct Caso {
+        const char* nome;
+        const char* codigo;
+        std::function<void(Workbench&)> ajustar;
+        const char* tipo; // the one dialog shown; "" for none
+        QString titulo;
+        QString texto;
+        const char* foco; // where the focus ends; "" when the save does not move it
+    } casos[] = {
+        {"profit exactly 0 without the permission", "1000001",
+         [](Workbench& w) { w.ficha.eLucro.setValor(0); }, "informar", "",
+         QStringLiteral("Usuário não tem permissão para gravar cálculo com lucro negativo."), "VlCalculado2"},
+        {"band 50 without its permission", "5000001",
+         [](Workbench& w) { w.g.PERMISSAO_CALCULO_50000 = false; }, "informar", "",
+         QStringLiteral("Usuário não tem permissão para calcular essa tabela"), "eCodigo"},
+        {"save button disabled", "1000001", [](Workbench& w) { w.ctl("btGravar").setHabilitado(false); }, "",
+         "", "", ""},
+        {"withdrawn table 70000", "7000000", [](Workbench&) {}, "mensagem", QStringLiteral("Erro...... "),
+         retirados, "eCodigo"},
+        {"withdrawn table 90000", "9000000", [](Workbench&) {}, "mensagem", QStringLiteral("Erro...... "),
+         retirados, "eCodigo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prepararNormal(QString::fromLatin1(c.codigo));
+        c.ajustar(*w);
+        w->focar(QStringLiteral("eQuantMaxima"));
+        b->dialogos.limpar();
+        // Straight to the save: a disabled button takes no click, and the save checks it itself.
+        if (!w->ctl(QStringLiteral("btGravar")).habilitado()) gravar();
+        w->gravacao().GravarCalculo();
+        if (*c.tipo) {
+            ASSERT_EQ(b->dialogos.registros.size(), 1u) << b->dialogos.textos().join(" | ").toStdString();
+            EXPECT_EQ(b->dialogos.registros[0].tipo, c.tipo);
+            if (!c.titulo.isEmpty()) {
+                EXPECT_EQ(b->dialogos.registros[0].titulo, c.titulo);
+            }
+            EXPECT_EQ(b->dialogos.registros[0].texto, c.texto);
+        } else {
+            EXPECT_TRUE(b->dialogos.registros.empty()) << b->dialogos.textos().join(" | ").toStdString();
+        }
+        EXPECT_EQ(w->focado(), QString::fromLatin1(*c.foco ? c.foco : "eQuantMaxima"));
+        EXPECT_EQ(calculos(), 0);
+        EXPECT_EQ(b->dialogos.bipes(), 0);
+        EXPECT_FALSE(b->dialogos.cursorOcupado) << "the hourglass is gone";
+    }
 }
 
 TEST_F(GravarCalculo, LucroNegativoComPermissaoGrava) {
@@ -199,43 +239,6 @@ TEST_F(GravarCalculo, LucroNegativoComPermissaoGrava) {
     w->g.PERMISSAO_CALCULO_NEGATIVO = true;
     gravar();
     EXPECT_EQ(calculos(), 6);
-}
-
-TEST_F(GravarCalculo, Faixa50SemPermissaoERecusada) {
-    prepararNormal(QStringLiteral("5000001"));
-    w->g.PERMISSAO_CALCULO_50000 = false;
-    gravar();
-    ASSERT_EQ(b->dialogos.registros.size(), 1u);
-    EXPECT_EQ(b->dialogos.registros[0].tipo, "informar");
-    EXPECT_EQ(b->dialogos.registros[0].texto,
-              QStringLiteral("Usuário não tem permissão para calcular essa tabela"));
-    EXPECT_EQ(calculos(), 0);
-}
-
-TEST_F(GravarCalculo, BotaoDesabilitadoNaoGravaNemAvisa) {
-    prepararNormal();
-    w->ctl("btGravar").setHabilitado(false);
-    gravar();
-    w->gravacao().GravarCalculo();
-    EXPECT_TRUE(b->dialogos.registros.empty());
-    EXPECT_EQ(calculos(), 0);
-}
-
-TEST_F(GravarCalculo, CodigosDeTabelaRetiradosSaoRecusados) {
-    for (const char* codigo : {"7000000", "9000000"}) {
-        SCOPED_TRACE(codigo);
-        b->dialogos.limpar();
-        prepararNormal(QString::fromLatin1(codigo));
-        w->gravacao().GravarCalculo();
-        ASSERT_EQ(b->dialogos.registros.size(), 1u);
-        EXPECT_EQ(b->dialogos.registros[0].tipo, "mensagem");
-        EXPECT_EQ(b->dialogos.registros[0].titulo, QStringLiteral("Erro...... "));
-        EXPECT_EQ(
-            b->dialogos.registros[0].texto,
-            QStringLiteral(
-                "Código de tabela inexistentes....\rTabelas promocionais 70000 e 90000 não existem mais"));
-        EXPECT_EQ(calculos(), 0);
-    }
 }
 
 TEST_F(GravarCalculo, OutroCodigoDaFaixa70EGravado) {

@@ -196,3 +196,15 @@ TEST_F(Janela, AFieldReachedWithTabHasItsTextSelectedSoTypingReplacesIt) {
 }
 
 } // namespace
+
+TEST_F(Janela, BackspaceInTheCommissionPromotionMovesTheFocusBackOnce) {
+    // The promotion fields follow each other in the tab order; one Backspace, one control back.
+    auto* comissao = widget<QLineEdit>("ePromoComissao");
+    ASSERT_TRUE(comissao->isEnabled());
+    comissao->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(focado(), "ePromoComissao");
+    QTest::keyClick(comissao, Qt::Key_Backspace);
+    esvaziarEventos();
+    EXPECT_EQ(focado(), "ePromoNumerica");
+    EXPECT_EQ(b.w->focado(), "ePromoNumerica");
+}
