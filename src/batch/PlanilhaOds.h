@@ -1,0 +1,12 @@
+#pragma once
+// .ods workbooks: the zip through liborcus, the sheets' content.xml read here.
+#include "batch/Planilha.h"
+
+#include <QByteArray>
+
+namespace tarifex {
+
+// Parses the whole file's bytes; throws std::exception on a damaged file.
+std::unique_ptr<Planilha> LerPlanilhaOds(const QByteArray& dados);
+
+} // namespace tarifex
