@@ -68,10 +68,10 @@ void Gravacao::GravarPrecos(long long codigo, const Quantidades& q, const Conjun
         {"Despesa", motor.DespesaTabela(tabela)},
         {"Preco_Fabrica", f.eValorFabrica.valor()},
         {"Desconto", 0.0},
-        {"Quant1", q.Q1},
-        {"Quant2", q.Q2},
-        {"Quant3", q.Q3},
-        {"Quant4", q.Q4},
+        {"Quant1", inteiroDaColuna(q.Q1)},
+        {"Quant2", inteiroDaColuna(q.Q2)},
+        {"Quant3", inteiroDaColuna(q.Q3)},
+        {"Quant4", inteiroDaColuna(q.Q4)},
         {"Comissao", motor.ComissaoProduto(codigo, w.produto.Nome, w.produto.Classe)},
         {"Dolar_Entrada", f.eDolarEntrada.valor()},
         {"Dolar_Entrada_Calculado", f.eDolarEntradaCalculado.valor()},
@@ -158,7 +158,7 @@ void Gravacao::GravarQuantidade(long long codigo, long long q) {
     w.Qry_Geral.ExecutarComando(
         QStringLiteral("Update Produtos Set Quant1 = :Quantidade, Quant2 = :Quantidade, "
                        "Quant3 = :Quantidade, Quant4 = :Quantidade Where Codigo = :Codigo"),
-        {{"Quantidade", q}, {"Codigo", codigo}});
+        {{"Quantidade", inteiroDaColuna(q)}, {"Codigo", inteiroDaColuna(codigo)}});
 }
 
 void Gravacao::AtualizarCat(long long codigo, double x) {
@@ -203,6 +203,9 @@ void Gravacao::ePrecoMinimoClick() {}
 
 void Gravacao::AtualizarQuantidades(long long codigo, long long q1, long long q2, long long q3,
                                     long long q4) {
+    // Quantities the INTEGER columns cannot hold fail before anything is shown or written.
+    for (const long long q : {codigo, q1, q2, q3, q4})
+        inteiroDaColuna(q);
     // 1.
     Controle& label8 = w.ctl(QStringLiteral("Label8"));
     label8.setTexto(QStringLiteral("Atualizando o Código:  ") + QString::number(codigo));

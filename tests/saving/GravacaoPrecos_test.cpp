@@ -2,6 +2,8 @@
 // automatic-calculation flag and the quantities of the promotional codes.
 #include "AmbienteGravacao.h"
 
+#include <functional>
+
 #include "saving/Gravacao.h"
 
 using namespace tarifex;
@@ -165,6 +167,34 @@ TEST_F(QuantidadesPromocionais, NaAlvoraUsaOProcedimentoMesmoComZeros) {
     w->gravacao().AtualizarQuantidades(6000001, 3, 3, 3, 3);
     EXPECT_EQ(leitura->linhas("select codigo from chamadas"), 1);
     EXPECT_EQ(quantidades(6000001), (QList<long long>{3, 3, 3, 3}));
+}
+
+TEST_F(QuantidadesPromocionais, QuantidadeQueAColunaNaoGuardaNaoGravaNada) {
+    // 99999999999 would be stored as 1215752191 and 3000000000 as -1294967296.
+    const QList<long long> antes = quantidades(6000001);
+    struct Caso {
+        const char* nome;
+        std::function<void()> gravar;
+    };
+    const Caso casos[] = {
+        {"AtualizarQuantidades",
+         [this] { w->gravacao().AtualizarQuantidades(6000001, 1, 2, 3, 3000000000LL); }},
+        {"GravarQuantidade", [this] { w->gravacao().GravarQuantidade(6000001, 99999999999LL); }},
+        {"eQde60Exit",
+         [this] {
+             w->ctl("Label90").setTexto("6000001");
+             w->ficha.eQde60.setTexto("99999999999");
+             w->gravacao().eQde60Exit();
+         }},
+    };
+    for (const Caso& c : casos) {
+        b->dialogos.limpar();
+        EXPECT_FALSE(w->despachar(c.gravar)) << c.nome;
+        EXPECT_TRUE(!b->dialogos.textos().isEmpty() &&
+                    b->dialogos.textos()[0].contains(QStringLiteral("is not a valid integer value")))
+            << c.nome;
+        EXPECT_EQ(quantidades(6000001), antes) << c.nome;
+    }
 }
 
 TEST_F(QuantidadesPromocionais, RotuloSemCodigoChegaAoTratador) {
