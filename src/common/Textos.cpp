@@ -11,7 +11,33 @@ QString RemoverPontos(const QString& texto) {
     return t;
 }
 
+namespace {
+
+// A whole number with thousands points ("0", "1.234", "-12"), the footer's common case, read
+// without the general parser; false for anything else.
+bool lerInteiro(const QString& texto, double& valor) {
+    QStringView t = QStringView(texto).trimmed();
+    bool negativo = false;
+    if (!t.isEmpty() && t.front() == QLatin1Char('-')) {
+        negativo = true;
+        t = t.mid(1);
+    }
+    long long n = 0;
+    int digitos = 0;
+    for (QChar c : t) {
+        if (c == QLatin1Char('.')) continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9') || ++digitos > 15) return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    if (digitos == 0) return false;
+    valor = negativo ? -static_cast<double>(n) : static_cast<double>(n);
+    return true;
+}
+
+} // namespace
+
 double TextoParaValor(const QString& texto) {
+    if (double v; lerInteiro(texto, v)) return v;
     QString t = RemoverPontos(texto).trimmed();
     t.replace(',', '.');
     bool ok = false;

@@ -141,7 +141,18 @@ Consulta::Consulta(Conexao& c, QString nome)
     : conexao_(c), nome_(std::move(nome)), linhas_(std::make_unique<Linhas>()) {}
 Consulta::~Consulta() = default;
 
+Conexao::Ouvinte& Conexao::aoExecutarEmTodas() {
+    static Ouvinte ouvinte;
+    return ouvinte;
+}
+
 namespace {
+
+void avisarOuvintes(const Conexao& c, const QString& banco, const QString& sql, const Parametros& parametros,
+                    bool leitura) {
+    if (c.aoExecutar) c.aoExecutar(banco, sql, parametros, leitura);
+    if (const Conexao::Ouvinte& todas = Conexao::aoExecutarEmTodas()) todas(banco, sql, parametros, leitura);
+}
 
 Anexo& atualDe(Conexao::Impl& impl) {
     if (!impl.atual) throw ErroBanco(QStringLiteral("Database not open"));
@@ -153,7 +164,7 @@ Anexo& atualDe(Conexao::Impl& impl) {
 void Consulta::ler(const QString* banco, const QString& sql, const Parametros& parametros) {
     fechar();
     ++conexao_.comandos_;
-    if (conexao_.aoExecutar) conexao_.aoExecutar(banco ? *banco : conexao_.banco(), sql, parametros, true);
+    avisarOuvintes(conexao_, banco ? *banco : conexao_.banco(), sql, parametros, true);
     Conexao::Impl& impl = conexao_.impl();
     Anexo& a = banco ? impl.anexo(*banco) : atualDe(impl);
     qCDebug(logSql).noquote() << textoDoRastro(sql);
@@ -182,7 +193,7 @@ void Consulta::LerConsultaEm(const QString& banco, const QString& sql, const Par
 void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros) {
     fechar();
     ++conexao_.comandos_;
-    if (conexao_.aoExecutar) conexao_.aoExecutar(conexao_.banco(), sql, parametros, false);
+    avisarOuvintes(conexao_, conexao_.banco(), sql, parametros, false);
     Conexao::Impl& impl = conexao_.impl();
     Anexo& a = atualDe(impl);
     qCDebug(logSql).noquote() << textoDoRastro(sql);
@@ -309,6 +320,9 @@ QDateTime Consulta::dataHora(const QString& coluna) const {
 }
 
 QDate Consulta::data(const QString& coluna) const {
+    // A date column answers without the detour through a local time (which reads the time zone).
+    const QVariant v = valor(coluna);
+    if (v.typeId() == QMetaType::QDate && !v.isNull()) return v.toDate();
     return dataHora(coluna).date();
 }
 

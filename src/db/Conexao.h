@@ -72,8 +72,11 @@ class Conexao {
     long long comandos() const { return comandos_; }
     // Hears every statement as it is run: the database name, the text, the parameters and whether
     // it is a read. The benchmarks record with it what an operation ran, to replay it.
-    std::function<void(const QString& banco, const QString& sql, const Parametros& parametros, bool leitura)>
-        aoExecutar;
+    using Ouvinte = std::function<void(const QString& banco, const QString& sql, const Parametros& parametros,
+                                       bool leitura)>;
+    Ouvinte aoExecutar;
+    // The same for every connection of the process (a benchmark records a whole command this way).
+    static Ouvinte& aoExecutarEmTodas();
 
     struct Impl;
     Impl& impl() { return *impl_; }

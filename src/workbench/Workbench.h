@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace tarifex {
@@ -135,7 +136,7 @@ class Workbench {
   private:
     void criarControles();
     Controle& registrar(std::unique_ptr<Controle> controle);
-    std::map<QString, Controle*> porNome_;
+    std::unordered_map<QString, Controle*> porNome_; // looked up on every rule's read and write
     std::vector<Controle*> ordem_;
     std::vector<std::unique_ptr<Controle>> proprios_;
     QString focado_;

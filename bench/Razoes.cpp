@@ -1,0 +1,367 @@
+// `tarifex-bench --razoes [--servidor]`: each operation's median time beside the median of the same
+// statements replayed on warm attachments kept open, in one run on the same databases, as plain
+// lines a script can read:
+//   BASE <pattern> <median ms>
+//   RAZAO <operation> <median ms> <warm replay median ms> <ratio>
+//   HISTORICO carga <load at 16 x the sales history, ms> <load at 1 x, ms> <ratio>
+// The save's replay is its committed statements alone; `recalcular` prints 0 as its replay and its
+// time in microseconds as the ratio. Lines starting with '#' say what was measured.
+#include "Razoes.h"
+
+#include "AcessoBanco.h"
+#include "BancadaGravacao.h"
+#include "Cadeia.h"
+#include "GeradorCadeia.h"
+#include "Reproducao.h"
+#include "cli/Calcular.h"
+#include "cli/ProgramaTarifex.h"
+#include "saving/Gravacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tarifex::bench {
+
+namespace {
+
+void linha(const QString& texto) {
+    std::printf("%s\n", texto.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString ms(double v) {
+    return QString::number(v, 'f', 3);
+}
+
+void razao(const char* operacao, double medida, double reproducao) {
+    linha(QStringLiteral("RAZAO %1 %2 %3 %4")
+              .arg(QLatin1String(operacao), ms(medida), ms(reproducao),
+                   QString::number(reproducao > 0 ? medida / reproducao : 0, 'f', 2)));
+}
+
+// ---- baselines: one switch, one committed one-row update, one one-row read by key --------------
+
+void bases(bool servidor) {
+    const QString um = teste::novaLojaDoAcesso(servidor, QStringLiteral("base"));
+    const QString outro = teste::novaLojaDoAcesso(servidor, QStringLiteral("base-outra"));
+    const QStringList produto{
+        QStringLiteral("insert into Produtos (Codigo, Codigo_Referencia, Nome, Alvora1) "
+                       "values (1000001, 1000001, 'BICICLETA ARO 29', 10)")};
+    teste::executar(um, produto);
+    teste::executar(outro, produto);
+    Conexao AIBQOR;
+    AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), teste::senhaDoAcesso(servidor));
+    AIBQOR.TrocarBanco(um);
+    Consulta q(AIBQOR, QStringLiteral("Qry_Geral"));
+    AIBQOR.TrocarBanco(outro);
+    AIBQOR.TrocarBanco(um);
+    linha("BASE troca " + ms(medianaDe(41, [&](int i) { AIBQOR.TrocarBanco(i % 2 ? um : outro); })));
+    AIBQOR.TrocarBanco(um);
+    double preco = 10;
+    linha("BASE atualizacao " + ms(medianaDe(101, [&](int) {
+              q.ExecutarComando(
+                  QStringLiteral("Update Produtos Set Alvora1 = :Alvora1 Where Codigo = :Codigo"),
+                  {{QStringLiteral("Alvora1"), preco += 0.01}, {QStringLiteral("Codigo"), 1000001}});
+          })));
+    linha("BASE leitura " + ms(medianaDe(101, [&](int) {
+              q.LerConsulta(
+                  QStringLiteral("select Codigo, Nome, Alvora1 from Produtos where Codigo = :Codigo"),
+                  {{QStringLiteral("Codigo"), 1000001}});
+          })));
+    AIBQOR.fecharAnexos();
+}
+
+// ---- operations on the 300-family chain ------------------------------------------------------------
+
+// Times each run of `operacao` with its statements recorded, then replays every recording warm.
+template <typename F>
+std::pair<double, double> medirComReproducao(int vezes, const QString& senha, F operacao) {
+    std::vector<Comandos> gravados;
+    const double medida = medianaDe(vezes, [&](int i) {
+        Gravador g;
+        operacao(i);
+        gravados.push_back(std::move(g.comandos));
+    });
+    Reprodutor r(senha);
+    for (const Comandos& c : gravados)
+        r.reproduzir(c); // warm: attachments, metadata, pages
+    const double reproducao = medianaDe(vezes, [&](int i) { r.reproduzir(gravados[i]); });
+    r.fechar();
+    return {medida, reproducao};
+}
+
+void carga(Cadeia& c, const QString& senha, const char* nome, int vezes, long long codigoBase,
+           int familiasDaBase) {
+    c.digitar(codigoBase);
+    c.enter(); // warm
+    const auto [medida, reproducao] = medirComReproducao(vezes, senha, [&](int i) {
+        c.digitar(codigoBase + (i * 37 + 11) % familiasDaBase);
+        c.enter();
+    });
+    if (c.w->focado() != QStringLiteral("eData"))
+        linha(QStringLiteral("# %1: the product was not loaded").arg(nome));
+    razao(nome, medida, reproducao);
+}
+
+void resumo(Cadeia& c, const QString& senha) {
+    c.digitar(1000001);
+    c.enter();
+    c.w->clicar(QStringLiteral("Button7")); // warm
+    const auto [medida, reproducao] =
+        medirComReproducao(5, senha, [&](int) { c.w->clicar(QStringLiteral("Button7")); });
+    razao("resumo", medida, reproducao);
+}
+
+// A buyer's pricing of one product: load, purchase values, cash price.
+void precificar(Cadeia& c, long long codigo) {
+    c.digitar(codigo);
+    c.enter();
+    Workbench& w = *c.w;
+    const std::pair<const char*, const char*> entradas[] = {
+        {"eNF", "30"}, {"ePedido", "30"}, {"eIPI_Entrada", "10"}, {"eFrete", "3"}, {"VlCalculado1", "59,90"}};
+    for (const auto& [campo, valor] : entradas) {
+        w.focar(QString::fromLatin1(campo));
+        w.ctl(QString::fromLatin1(campo)).setTexto(QString::fromLatin1(valor));
+    }
+    w.focar(QStringLiteral("eCodigo"));
+}
+
+void milProdutos(Cadeia& c, const QString& senha) {
+    precificar(c, 1000001); // warm
+    Comandos gravados;
+    const auto inicio = Relogio::now();
+    {
+        Gravador g;
+        for (int i = 0; i < 1000; ++i)
+            precificar(c, 1000001 + (i * 37) % familias);
+        gravados = std::move(g.comandos);
+    }
+    const double medida = milissegundos(inicio);
+    Reprodutor r(senha);
+    r.reproduzir(Comandos(gravados.begin(), gravados.begin() + std::min<std::size_t>(gravados.size(), 200)));
+    const auto inicioReproducao = Relogio::now();
+    r.reproduzir(gravados);
+    const double reproducao = milissegundos(inicioReproducao);
+    r.fechar();
+    linha(QStringLiteral("# mil_produtos: %1 statements").arg(gravados.size()));
+    razao("mil_produtos", medida, reproducao);
+}
+
+// ---- activation: store registry, standard prices and permissions from a host folder ------------
+
+void ativacao(const QString& loja, bool servidor) {
+    const QString suporte = servidor ? teste::novoSuporteNoServidor() : teste::novoSuporte();
+    const QString pasta = teste::pastaTemporaria() + QStringLiteral("/host-razoes");
+    QDir().mkpath(pasta);
+    QFile f(pasta + QStringLiteral("/dbconfig.ini"));
+    if (f.open(QIODevice::WriteOnly)) {
+        QTextStream out(&f);
+        out << "[DB]\r\n";
+        for (const char* k : {"SUPORTE", "ALVORA", "VELTRANE", "TALUCENA", "MIRANTEL", "ROSVALE", "TIRSO",
+                              "DUNAVERO", "KQ-ROSVALE", "KQ-LUMIO", "KQT-1", "KQR-1", "FERNAVIO", "BASTEVO"})
+            out << k << "=" << (qstrcmp(k, "SUPORTE") == 0 ? suporte : loja) << "\r\n";
+    }
+    f.close();
+    const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
+    qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+    {
+        InteracaoRegistrada dialogos;
+        Globais globais;
+        Workbench w(dialogos, &globais);
+        w.UsuarioSessao = QStringLiteral("DEMO");
+        w.AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), teste::senhaDoAcesso(servidor));
+        w.AIBQOR.TrocarBanco(loja);
+        globais.BancoAtual = loja;
+        w.ProcessarAtivacao(); // warm
+        const auto [medida, reproducao] =
+            medirComReproducao(11, teste::senhaDoAcesso(servidor), [&](int) { w.ProcessarAtivacao(); });
+        razao("ativacao", medida, reproducao);
+        w.AIBQOR.fecharAnexos();
+    }
+    qputenv("TARIFEX_HOST_DIR", antes);
+}
+
+// ---- the save with five copies ----------------------------------------------------------------
+
+void gravacao(bool servidor) {
+    const QString senha = teste::senhaDoAcesso(servidor);
+    BancadaGravacao b(teste::novaLojaDoAcesso(servidor, QStringLiteral("razoes-gravacao")), senha);
+    Gravacao& g = b.w->gravacao();
+    g.GravarCalculo(); // warm
+    b.dialogos.registros.clear();
+    std::vector<Comandos> gravados;
+    const double medida = medianaDe(11, [&](int) {
+        Gravador gr;
+        g.GravarCalculo();
+        gravados.push_back(std::move(gr.comandos));
+    });
+    if (!b.dialogos.registros.empty())
+        linha("# gravacao: the save showed " + b.dialogos.registros.front().texto);
+    long long escritas = 0;
+    for (const Comando& c : gravados.front())
+        escritas += c.leitura ? 0 : 1;
+    Reprodutor r(senha);
+    r.reproduzir(gravados.front(), true);
+    const double reproducao = medianaDe(11, [&](int i) { r.reproduzir(gravados[i], true); });
+    r.fechar();
+    linha(QStringLiteral("# gravacao: %1 statements, %2 of them committed writes (the replay)")
+              .arg(gravados.front().size())
+              .arg(escritas));
+    razao("gravacao", medida, reproducao);
+}
+
+// ---- one `tarifex calcular` process ------------------------------------------------------------
+
+const QStringList argumentosCalcular{
+    "calcular", "--loja",     "ALVORA",          "--codigo", "1000001",
+    "eNF=30",   "ePedido=30", "eIPI_Entrada=10", "eFrete=3", "VlCalculado1=59,90"};
+
+void calcular() {
+    const QString& demo = teste::pastaDemo();
+    const double medida =
+        medianaDe(11, [&](int) { teste::executarTarifex(argumentosCalcular, teste::ambiente(demo)); });
+    // The same command in this process, its statements recorded (its JSON goes nowhere).
+    const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
+    qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
+    qputenv("TARIFEX_USUARIO", "DEMO");
+    Comandos gravados;
+    {
+        std::fflush(stdout);
+        const int saida = dup(1);
+        const int nada = open("/dev/null", O_WRONLY);
+        dup2(nada, 1);
+        {
+            Gravador g;
+            cli::executarCalcular(argumentosCalcular.mid(1));
+            gravados = std::move(g.comandos);
+        }
+        std::fflush(stdout);
+        dup2(saida, 1);
+        close(saida);
+        close(nada);
+    }
+    qputenv("TARIFEX_HOST_DIR", antes);
+    Reprodutor r{QString()};
+    r.reproduzir(gravados);
+    const double reproducao = medianaDe(11, [&](int) { r.reproduzir(gravados); });
+    r.fechar();
+    linha(QStringLiteral("# calcular: %1 statements, embedded demo chain").arg(gravados.size()));
+    razao("calcular", medida, reproducao);
+}
+
+// ---- Recalcular without a database --------------------------------------------------------------
+
+void recalcular() {
+    InteracaoRegistrada d;
+    Globais g;
+    Workbench w(d, &g);
+    Controle& lojas = w.ctl(QStringLiteral("eLojas"));
+    lojas.setIndice(lojas.itens().indexOf(QStringLiteral("TIRSO")));
+    g.LojaAtual.Loja = QStringLiteral("TIRSO");
+    g.LojaAtual.Filo = QStringLiteral("M");
+    g.LojaAtual.Origem = 1;
+    w.ctl(QStringLiteral("eCodigo")).setTexto(QStringLiteral("1000001"));
+    w.ctl(QStringLiteral("lblProduto")).setTexto(QStringLiteral("SELIM CONFORT ACME"));
+    w.produto.Ipi_Saida = 10;
+    Ficha& f = w.ficha;
+    f.eNF.setValor(123.45);
+    f.ePedido.setValor(120.10);
+    f.eIPI_Entrada.setValor(10);
+    f.ePIS_Entrada.setValor(1.65);
+    f.eCofins_Entrada.setValor(7.6);
+    f.eFrete.setValor(3);
+    f.eICMS_Entrada.setValor(12);
+    f.VlCalculado1.setValor(259.90);
+    f.VlBalcao5.setValor(279.90);
+    f.VlBalcao6.setValor(289.90);
+    const double lote = medianaDe(9, [&](int) {
+        for (int i = 0; i < 2000; ++i)
+            w.Recalcular();
+    });
+    linha(QStringLiteral("RAZAO recalcular %1 0 %2")
+              .arg(ms(lote / 2000), QString::number(lote / 2000 * 1000, 'f', 2)));
+}
+
+// ---- how the load grows with the sales history ---------------------------------------------------
+
+void historico(bool servidor) {
+    const QString senha = teste::senhaDoAcesso(servidor);
+    auto medirCarga = [&](long long linhas) {
+        Cadeia c;
+        c.banco = teste::novaLojaDoAcesso(servidor, QStringLiteral("historico"));
+        const auto inicio = Relogio::now();
+        gerarCadeia(c.banco, linhas);
+        linha(QStringLiteral("# historico: %1 sale lines, 50,000 products generated in %2 s")
+                  .arg(linhas)
+                  .arg(milissegundos(inicio) / 1000, 0, 'f', 1));
+        for (const char* chave :
+             {"SUPORTE", "ALVORA", "VELTRANE", "TALUCENA", "MIRANTEL", "ROSVALE", "TIRSO", "DUNAVERO",
+              "KQ-ROSVALE", "KQ-LUMIO", "KQT-1", "KQR-1", "FERNAVIO", "BASTEVO"})
+            c.globais.RegistroLojas[QString::fromLatin1(chave)] = c.banco;
+        c.w = std::make_unique<Workbench>(c.dialogos, &c.globais);
+        c.w->AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), senha);
+        c.w->AIBQOR.TrocarBanco(c.banco);
+        c.globais.BancoAtual = c.banco;
+        c.w->ctl(QStringLiteral("eLojas")).setIndice(0);
+        c.globais.LojaAtual.Loja = c.w->ctl(QStringLiteral("eLojas")).texto();
+        c.w->focar(QStringLiteral("eCodigo"));
+        c.digitar(1000001);
+        c.enter();
+        const double medida = medianaDe(21, [&](int i) {
+            c.digitar(1000001 + (i * 7919 + 13) % familiasCadeia);
+            c.enter();
+        });
+        c.w->AIBQOR.fecharAnexos();
+        return medida;
+    };
+    const double um = medirCarga(125000);
+    const double dezesseis = medirCarga(2000000);
+    linha(QStringLiteral("HISTORICO carga %1 %2 %3")
+              .arg(ms(dezesseis), ms(um), QString::number(dezesseis / um, 'f', 2)));
+}
+
+} // namespace
+
+int executarRazoes(int argc, char** argv) {
+    bool servidor = false;
+    bool comHistorico = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--servidor") servidor = true;
+        if (a == "--sem-historico") comHistorico = false;
+    }
+    teste::garantirAplicacao();
+    if (servidor && !teste::servidorDisponivel()) {
+        std::fprintf(stderr, "no local Firebird server (TARIFEX_SERVIDOR_TESTE=localhost)\n");
+        return 1;
+    }
+    try {
+        linha(servidor ? QStringLiteral("# over the local server") : QStringLiteral("# embedded"));
+        bases(servidor);
+        {
+            Cadeia c;
+            c.preparar(servidor);
+            const QString senha = teste::senhaDoAcesso(servidor);
+            carga(c, senha, "carga", 15, 1000001, familias);
+            resumo(c, senha);
+            ativacao(c.banco, servidor);
+            milProdutos(c, senha);
+            c.w->AIBQOR.fecharAnexos();
+        }
+        gravacao(servidor);
+        calcular();
+        recalcular();
+        if (comHistorico) historico(servidor);
+    } catch (const Erro& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tarifex::bench
