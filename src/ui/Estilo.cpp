@@ -1,5 +1,8 @@
 #include "ui/Estilo.h"
 
+#include <QComboBox>
+#include <QStyledItemDelegate>
+
 namespace tarifex {
 
 QString estiloDoWorkbench() {
@@ -32,6 +35,16 @@ QComboBox, QDateEdit { border: 1px solid #b9c3ce; border-radius: 2px; padding: 1
 QComboBox:focus, QDateEdit:focus { border: 1px solid #2d6cdf; }
 QComboBox:disabled, QDateEdit:disabled { color: #8a929c; background: #f1f3f6; }
 QComboBox[papel="chave"] { font-size: 13px; font-weight: bold; min-height: 22px; }
+/* The open lists of the drop-downs and the calendar of the date pickers: the current and the hovered
+   entry in the selection colours, so that the highlight never hides its text. */
+QComboBox QAbstractItemView { background: #ffffff; color: #1f2a36; border: 1px solid #b9c3ce; outline: 0;
+                              selection-background-color: #2d6cdf; selection-color: #ffffff; }
+QComboBox QAbstractItemView::item { min-height: 20px; padding: 0 4px; }
+QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover {
+    background: #2d6cdf; color: #ffffff; }
+QCalendarWidget QAbstractItemView { background: #ffffff; color: #1f2a36; outline: 0;
+                                    selection-background-color: #2d6cdf; selection-color: #ffffff; }
+QCalendarWidget QAbstractItemView:disabled { color: #9aa4af; }
 
 QPushButton { border: 1px solid #aab5c2; border-radius: 3px; padding: 4px 12px; color: #1f2a36;
               background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eaeef3); }
@@ -76,6 +89,10 @@ QLabel[papel="tituloVisao"] { font-size: 16px; font-weight: bold; color: #1f3b5c
 QLabel[papel="tituloLoja"] { font-size: 13px; font-weight: bold; color: #ffffff; background: #1f3b5c;
                              padding: 3px 8px; border-radius: 3px; }
 )");
+}
+
+void prepararLista(QComboBox* lista) {
+    lista->setItemDelegate(new QStyledItemDelegate(lista));
 }
 
 } // namespace tarifex

@@ -1,6 +1,7 @@
 #include "ui/Montagem.h"
 
 #include "pricing/Campo.h"
+#include "ui/Estilo.h"
 #include "ui/Vinculador.h"
 #include "workbench/Workbench.h"
 
@@ -29,6 +30,12 @@ int larguraDoCampo(const Campo& c) {
     return c.moeda() ? 78 : 56;
 }
 
+QComboBox* novaLista(QWidget* pai) {
+    auto* lista = new QComboBox(pai);
+    prepararLista(lista);
+    return lista;
+}
+
 QWidget* novoWidget(const Controle& c, QWidget* pai) {
     if (c.nome() == QLatin1String("eProgressBar")) return new QProgressBar(pai);
     if (c.nome() == QLatin1String("Panel1")) return new QLabel(pai); // the status banner
@@ -48,7 +55,7 @@ QWidget* novoWidget(const Controle& c, QWidget* pai) {
         return e;
     }
     case TipoControle::Combo:
-        return new QComboBox(pai);
+        return novaLista(pai);
     case TipoControle::Data: {
         auto* d = new QDateEdit(pai);
         d->setCalendarPopup(true);

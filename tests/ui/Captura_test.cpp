@@ -4,6 +4,7 @@
 //   xvfb-run -s "-screen 0 1600x900x24" env QT_QPA_PLATFORM=xcb testes_ui --gtest_filter='Captura*'
 #include "common/Ini.h"
 #include "ui/QtTeste.h"
+#include "ui/TFormFlags.h"
 #include "ui/TFormPrincipal.h"
 #include "ui/Vinculador.h"
 #include "workbench/Globais.h"
@@ -12,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +80,67 @@ TEST(Captura, WorkbenchWithADemoProductLoaded) {
         EXPECT_TRUE(janela.grab().save(destino + "/visao-geral.png"));
     }
     std::fprintf(stderr, "dialogs: %s\n", dialogos.textos.join(" | ").toUtf8().constData());
+}
+
+// The open drop-down of the store selector with the mouse over an entry: the current and the
+// hovered entries must be readable. The list is a window of its own, so the screen is grabbed.
+TEST(Captura, OpenStoreList) {
+    const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
+    const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
+    if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
+    aplicacao();
+    FechaDialogos dialogos;
+    qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
+    const QString alvora = ArquivoIni(demo + "/dbconfig.ini").ler("DB", "ALVORA");
+    Globais globais;
+    TFormPrincipal janela(nullptr, &globais);
+    IniciarWorkbench(janela.workbench(), QString::fromUtf8("Tarifex - Cálculo de Preços"), alvora, "DEMO",
+                     "");
+    janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    janela.show();
+    janela.activateWindow();
+    processar(800);
+    for (const char* nome : {"eLojas", "eAutomatico"}) {
+        auto* combo = janela.findChild<QComboBox*>(QString::fromLatin1(nome));
+        ASSERT_NE(combo, nullptr) << nome;
+        combo->showPopup();
+        processar(400);
+        QAbstractItemView* lista = combo->view();
+        const QRect item = lista->visualRect(lista->model()->index(2, 0));
+        QTest::mouseMove(lista->viewport(), item.center());
+        processar(300);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-" +
+                                                                         QString::fromLatin1(nome) + ".png"));
+        combo->hidePopup();
+        processar(200);
+    }
+    // The calendar of a date picker, opened by its arrow.
+    auto* data = janela.findChild<QDateEdit*>("eData");
+    ASSERT_NE(data, nullptr);
+    QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
+    processar(400);
+    if (QCalendarWidget* calendario = data->calendarWidget()) {
+        if (auto* dias = calendario->findChild<QAbstractItemView*>()) {
+            QTest::mouseMove(dias->viewport(), dias->viewport()->rect().center());
+            processar(300);
+        }
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-eData.png"));
+        calendario->window()->hide();
+        processar(200);
+    }
+    // The ABC list of the flags dialog.
+    TFormFlags flags(&janela);
+    flags.show();
+    processar(300);
+    auto* abc = flags.findChild<QComboBox*>("eFlagAbc");
+    ASSERT_NE(abc, nullptr);
+    abc->setCurrentIndex(2);
+    abc->showPopup();
+    processar(400);
+    QTest::mouseMove(abc->view()->viewport(), abc->view()->visualRect(abc->model()->index(4, 0)).center());
+    processar(300);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-eFlagAbc.png"));
+    abc->hidePopup();
 }
 
 } // namespace
