@@ -1,5 +1,6 @@
 #include "ui/TFormFlags.h"
 
+#include "ui/Estilo.h"
 #include "ui_TFormFlags.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ TFormFlags::TFormFlags(QWidget* dono) : QDialog(dono), ui_(std::make_unique<Ui::
     for (char c = 'A'; c <= 'Z'; ++c)
         letras << QString(QLatin1Char(c));
     ui_->eFlagAbc->addItems(letras);
+    prepararLista(ui_->eFlagAbc);
     for (int i = 0; i < 6; ++i)
         campoFlag(*ui_, i)->installEventFilter(this);
     ui_->eFlagAbc->installEventFilter(this);
@@ -54,6 +56,8 @@ bool TFormFlags::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     if (objeto == ui_->eFlagAbc) return false;
+    // Escape cancels the dialog, as in every modal dialog.
+    if (tecla->key() == Qt::Key_Escape) return false;
     // In the flag fields only digits and Backspace get through; editing keys keep working.
     const QString texto = tecla->text();
     if (tecla->key() == Qt::Key_Backspace || texto.isEmpty()) return false;

@@ -46,6 +46,31 @@ namespace {
 // The blank a date picker shows for the zero date or no date.
 const QDate kDataVazia(1899, 12, 30);
 
+// The text of an edit after `antes` became `depois` by an insertion that was not typed: the inserted
+// characters go through the control's key handler one by one, and those it drops are left out.
+// `cursor` is moved to the end of what was kept of the insertion.
+QString filtrarInseridos(Controle& c, const QString& antes, const QString& depois, int& cursor) {
+    qsizetype inicio = 0;
+    while (inicio < antes.size() && inicio < depois.size() && antes[inicio] == depois[inicio])
+        ++inicio;
+    qsizetype fim = 0;
+    while (fim < antes.size() - inicio && fim < depois.size() - inicio &&
+           antes[antes.size() - 1 - fim] == depois[depois.size() - 1 - fim])
+        ++fim;
+    const QString inserido = depois.mid(inicio, depois.size() - inicio - fim);
+    if (inserido.isEmpty() || !c.aoTecla) return depois;
+    QString aceito;
+    for (QChar ch : inserido) {
+        EventoTecla e;
+        e.tecla = Tecla::Caractere;
+        e.caractere = ch;
+        c.aoTecla(e);
+        if (!e.descartada) aceito += e.caractere;
+    }
+    cursor = static_cast<int>(inicio + aceito.size());
+    return depois.left(inicio) + aceito + depois.right(fim);
+}
+
 QString css(const QColor& c) {
     return c.name(QColor::HexRgb);
 }
@@ -140,8 +165,17 @@ void Vinculador::ligarSinais(Ligacao& l) {
     Controle* c = l.controle;
     const QString nome = c->nome();
     if (auto* edicao = qobject_cast<QLineEdit*>(wd)) {
-        connect(edicao, &QLineEdit::textEdited, this,
-                [this, c](const QString& t) { despachar([c, t] { c->setTexto(t); }); });
+        connect(edicao, &QLineEdit::textEdited, this, [this, c, edicao](const QString& t) {
+            if (digitando_) {
+                despachar([c, t] { c->setTexto(t); });
+                return;
+            }
+            // An edit that no single typed key made (paste, drop, the context menu): the characters
+            // it inserts pass the control's key handler as typed ones do.
+            int cursor = edicao->cursorPosition();
+            despachar([c, t, &cursor] { c->setTexto(filtrarInseridos(*c, c->texto(), t, cursor)); });
+            edicao->setCursorPosition(cursor);
+        });
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(wd)) {
@@ -194,13 +228,30 @@ bool Vinculador::tecla(Ligacao& l, QEvent* evento) {
     EventoTecla visto = e;
     const bool ok = despachar([this, e, &visto] { visto = w_.teclar(e); });
     if (!ok || visto.descartada) return true;
-    if (e.tecla == Tecla::Caractere && visto.caractere != e.caractere) {
+    // The command keys are the model's: once it has handled them no widget acts on them again (an
+    // Enter passed on would reach the section around the field and move the focus a second time).
+    // Backspace still edits the field when it did not move the focus away from it; when it did,
+    // the field keeps the value it was left with.
+    if (e.tecla == Tecla::Enter || e.tecla == Tecla::Escape || e.tecla == Tecla::F5 || e.tecla == Tecla::F6)
+        return true;
+    if (e.tecla == Tecla::Backspace) return w_.focado() != c->nome();
+    if (e.tecla == Tecla::Caractere) {
         if (auto* edicao = qobject_cast<QLineEdit*>(l.widget.data())) {
-            if (!edicao->isReadOnly()) {
-                edicao->insert(QString(visto.caractere));
-                const QString t = edicao->text();
-                if (c->texto() != t) despachar([c, t] { c->setTexto(t); });
+            if (visto.caractere != e.caractere) {
+                if (!edicao->isReadOnly()) {
+                    edicao->insert(QString(visto.caractere));
+                    const QString t = edicao->text();
+                    if (c->texto() != t) despachar([c, t] { c->setTexto(t); });
+                }
+                return true;
             }
+            // The edit gets the key now, so that the text it makes is known as typed (already
+            // through the key handler) and not filtered a second time as a paste.
+            digitando_ = true;
+            reenviandoTecla_ = true;
+            QCoreApplication::sendEvent(edicao, evento);
+            reenviandoTecla_ = false;
+            digitando_ = false;
             return true;
         }
     }
@@ -224,8 +275,13 @@ bool Vinculador::eventFilter(QObject* objeto, QEvent* evento) {
         }
         return false;
     }
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        if (reenviandoTecla_) return false;
+        // A key the focused widget passed on to its parents is no key of this widget's own.
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && foco != objeto && l.widget->isAncestorOf(foco)) return false;
         return tecla(l, evento);
+    }
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && c->aoPressionarMouse)
             despachar([c] { c->aoPressionarMouse(); });

@@ -70,6 +70,8 @@ class Vinculador : public QObject {
     int profundidade_ = 0;
     bool sincronizandoFoco_ = false;
     bool reenviando_ = false;
+    bool reenviandoTecla_ = false; // a typed key handed on to its edit
+    bool digitando_ = false;       // the edit is taking a typed key
     int aplicando_ = 0;
 };
 

@@ -1,0 +1,237 @@
+// Keys of the workbench window pressed as a buyer presses them: Enter and Backspace through the
+// focused widget, paste into the code field, Escape in the dialogs.
+#include "common/Bancada.h"
+#include "product/Cenario.h"
+#include "ui/QtTeste.h"
+#include "ui/TFormFlags.h"
+#include "ui/TFormPrincipal.h"
+#include "ui/Vinculador.h"
+#include "workbench/Workbench.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace tarifex;
+using namespace tarifex::teste;
+
+namespace {
+
+class TeclasJanela : public testing::Test {
+  protected:
+    void SetUp() override {
+        aplicacao();
+        b.conectar();
+        b.naLoja({ProdutoTeste{}.sql()});
+        janela = std::make_unique<TFormPrincipal>(*b.w);
+        janela->resize(1400, 860);
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    static std::string focado() {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName().toStdString() : std::string();
+    }
+    void carregar() {
+        auto* codigo = janela->widgetDe("eCodigo");
+        codigo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(codigo, "1000001");
+        QTest::keyClick(codigo, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focado() == "eData"; }, 5000));
+    }
+    Bancada b;
+    std::unique_ptr<TFormPrincipal> janela;
+};
+
+// Presses a key in the focused widget, as the keyboard delivers it.
+void pressionar(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla), mods);
+}
+
+TEST_F(TeclasJanela, EnterMovesTheFocusToTheNextControlOnce) {
+    // The family has its 50000 code in the promotional table: its three quantities are open.
+    b.naLoja({promocional(5000001, 1000001, 90).sql(),
+              "insert into Tabela (codigo, promocao) values (5000001, '50000')"});
+    carregar();
+    ASSERT_TRUE(b.w->ctl("eQde501").habilitado());
+    b.dialogos.limpar(); // the origin help of the load
+    struct Caso {
+        const char* de;
+        const char* para;
+    };
+    // The next control in tab order; the computed amounts beside the rates are no tab stops.
+    const Caso casos[] = {
+        {"eNF", "ePedido"},
+        {"ePedido", "eIPI_Entrada"},
+        {"eIPI_Entrada", "eSubstituicao"},
+        {"eSubstituicao", "ePIS_Entrada"},
+        {"eFrete", "eICMS_Entrada"},
+        {"VlCalculado1", "VlCalculado2"},
+        {"VlCalculado2", "VlCalculado3"},
+        {"VlCalculado3", "VlCalculado4"},
+        {"VlCalculado4", "VlBalcao5"},
+        {"ePromoNumerica", "ePromoComissao"},
+        {"ePromoComissao", "eQuantMaxima"},
+        // the quantities of the promotional tables go to the next quantity that is open
+        {"eQde501", "eQde502"},
+        {"eQde502", "eQde503"},
+        {"eQde503", "eQde60"},
+    };
+    for (const Caso& c : casos) {
+        janela->widgetDe(c.de)->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(focado(), c.de);
+        pressionar(Qt::Key_Return);
+        EXPECT_EQ(focado(), c.para) << "Enter in " << c.de;
+        EXPECT_EQ(b.w->focado().toStdString(), c.para) << "Enter in " << c.de;
+    }
+    EXPECT_TRUE(b.dialogos.textos().isEmpty()) << b.dialogos.textos().join(" | ").toStdString();
+}
+
+TEST_F(TeclasJanela, AFieldLeftWithBackspaceShowsTheValueTheSheetUses) {
+    carregar();
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        const char* anterior;
+        const char* mostrado;
+        double valor;
+    };
+    // 23,145 rounds half away from zero to 23,15; 1.234,5 keeps its thousands point.
+    const Caso casos[] = {
+        {"ePedido", "23,145", "eNF", "23,15", 23.15},
+        {"eIPI_Entrada", "7,5", "ePedido", "7,50", 7.5},
+        {"VlCalculado4", "1234,5", "VlCalculado3", "1.234,50", 1234.5},
+    };
+    for (const Caso& c : casos) {
+        auto* campo = qobject_cast<QLineEdit*>(janela->widgetDe(c.campo));
+        campo->setFocus(Qt::MouseFocusReason);
+        campo->selectAll();
+        QTest::keyClicks(campo, c.digitado);
+        pressionar(Qt::Key_Backspace);
+        EXPECT_EQ(focado(), c.anterior) << c.campo;
+        EXPECT_EQ(campo->text().toStdString(), c.mostrado) << c.campo;
+        EXPECT_EQ(b.w->campo(c.campo).texto().toStdString(), c.mostrado) << c.campo;
+        EXPECT_DOUBLE_EQ(b.w->campo(c.campo).valor(), c.valor) << c.campo;
+    }
+}
+
+TEST_F(TeclasJanela, TextPastedIntoTheCodeFieldKeepsOnlyItsDigits) {
+    auto* codigo = qobject_cast<QLineEdit*>(janela->widgetDe("eCodigo"));
+    const auto colarComMenu = [](QLineEdit* e) {
+        std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith("&Paste")) a->trigger();
+    };
+    struct Caso {
+        const char* como;
+        std::function<void(QLineEdit*)> colar;
+    };
+    const Caso casos[] = {
+        {"Ctrl+V", [](QLineEdit*) { pressionar(Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QLineEdit*) { pressionar(Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"context menu", colarComMenu},
+    };
+    for (const Caso& c : casos) {
+        codigo->setFocus(Qt::MouseFocusReason);
+        codigo->clear();
+        b.w->ctl("eCodigo").setTexto({});
+        QTest::keyClicks(codigo, "10");
+        QApplication::clipboard()->setText("cod 0-0001x");
+        c.colar(codigo);
+        EXPECT_EQ(codigo->text().toStdString(), "1000001") << c.como;
+        EXPECT_EQ(b.w->ctl("eCodigo").texto().toStdString(), "1000001") << c.como;
+        EXPECT_EQ(codigo->cursorPosition(), 7) << c.como;
+    }
+    // The sheet fields turn a pasted point into the decimal comma, as a typed one.
+    auto* nf = qobject_cast<QLineEdit*>(janela->widgetDe("eNF"));
+    nf->setFocus(Qt::MouseFocusReason);
+    nf->selectAll();
+    QApplication::clipboard()->setText("12.5");
+    pressionar(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(b.w->ficha.eNF.texto(), "12,5");
+}
+
+TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
+    struct Caso {
+        const char* de;
+        const char* para;
+    };
+    const Caso casos[] = {{"eFlag1", "eFlag2"}, {"eFlag5", "eFlag6"}, {"eFlag6", "eFlagAbc"}};
+    TFormFlags flags(janela.get());
+    flags.show();
+    const auto noDialogo = [&flags]() -> std::string {
+        QWidget* f = flags.focusWidget();
+        return f ? f->objectName().toStdString() : std::string();
+    };
+    for (const Caso& c : casos) {
+        auto* de = flags.findChild<QWidget*>(c.de);
+        de->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(noDialogo(), c.de);
+        QTest::keyClick(de, Qt::Key_Return);
+        EXPECT_EQ(noDialogo(), c.para) << "Enter in " << c.de;
+    }
+    EXPECT_TRUE(flags.isVisible()) << "Enter never closes the dialog";
+    for (const char* campo : {"eFlag3", "eFlagAbc"}) {
+        flags.setResult(-1);
+        flags.show();
+        auto* w = flags.findChild<QWidget*>(campo);
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(flags.isVisible()) << "Escape in " << campo;
+        EXPECT_EQ(flags.result(), QDialog::Rejected) << "Escape in " << campo;
+    }
+}
+
+// The highlighted entry of an open list shows its text: inside the entry (its border left out) some
+// pixels stand far apart in lightness from the entry's most common colour.
+bool entradaLegivel(QComboBox* lista, int linha) {
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    if (!QTest::qWaitFor([&] { return vista->isVisible(); }, 5000)) {
+        ADD_FAILURE() << "not shown";
+        return false;
+    }
+    const QModelIndex indice = vista->model()->index(linha, 0);
+    vista->setCurrentIndex(indice);
+    const QRect area = vista->visualRect(indice).adjusted(3, 3, -3, -3);
+    const QImage imagem = vista->viewport()->grab(area).toImage();
+    lista->hidePopup();
+    std::map<QRgb, int> contagem;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            ++contagem[imagem.pixel(x, y)];
+    QRgb fundo = 0;
+    int maximo = 0;
+    for (const auto& [cor, n] : contagem)
+        if (n > maximo) maximo = n, fundo = cor;
+    const int luzFundo = QColor(fundo).lightness();
+    for (const auto& [cor, n] : contagem)
+        if (std::abs(QColor(cor).lightness() - luzFundo) > 100) return true;
+    return false;
+}
+
+TEST_F(TeclasJanela, TheHighlightedEntryOfAnOpenListShowsItsText) {
+    for (const char* nome : {"eLojas", "eAutomatico"}) {
+        auto* lista = qobject_cast<QComboBox*>(janela->widgetDe(nome));
+        ASSERT_NE(lista, nullptr) << nome;
+        EXPECT_TRUE(entradaLegivel(lista, 1)) << nome;
+    }
+    TFormFlags flags(janela.get());
+    flags.show();
+    auto* abc = flags.findChild<QComboBox*>("eFlagAbc");
+    ASSERT_NE(abc, nullptr);
+    EXPECT_TRUE(entradaLegivel(abc, 3)) << "eFlagAbc";
+}
+
+} // namespace
