@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace tarifex {
 
@@ -71,6 +72,7 @@ void TFormPrincipal::construir() {
         };
     }
     posicionarPaineis();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormPrincipal::janelaEmFoco);
 }
 
 QWidget* TFormPrincipal::widgetDe(const QString& nome) const {
@@ -107,11 +109,40 @@ void TFormPrincipal::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     posicionarPaineis();
     vinculador_->sincronizarFoco();
+    // The first activation after the window is shown is one of the workbench's own.
+    mostradaAgora_ = true;
+}
+
+bool janelaDoPlugin(const QWidget* janela) {
+    // A window of the plug-in is a workbench, or is owned by one (its dialogs), or says so itself
+    // (a window of the plug-in made without an owner).
+    for (const QWidget* w = janela; w; w = w->parentWidget())
+        if (qobject_cast<const TFormPrincipal*>(w) || w->property(kJanelaDoPlugin).toBool()) return true;
+    return false;
+}
+
+void TFormPrincipal::janelaEmFoco(QWindow* janela) {
+    // No window in focus: the user went to another program; that leaves the mark as it was.
+    if (!janela || janela == windowHandle()) return;
+    // An open list or calendar belongs to the window it drops from: no window of its own.
+    if (janela->type() == Qt::Popup || janela->type() == Qt::ToolTip) return;
+    for (QWidget* topo : QApplication::topLevelWidgets())
+        if (topo->windowHandle() == janela) {
+            vindoDoPlugin_ = janelaDoPlugin(topo);
+            return;
+        }
+    vindoDoPlugin_ = false;
 }
 
 void TFormPrincipal::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) ativar();
+    if (evento->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // The workbench activates when it is shown and when the focus comes back to it from another
+    // window of the plug-in; coming back from another program or from the host's own windows is
+    // no activation (it would tick "Preço Mínimo" again behind the buyer's back).
+    const bool ativacao = mostradaAgora_ || vindoDoPlugin_;
+    mostradaAgora_ = vindoDoPlugin_ = false;
+    if (ativacao) ativar();
 }
 
 void TFormPrincipal::ativar() {

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class QWindow;
+
 #include <memory>
 
 namespace tarifex {
@@ -13,6 +15,12 @@ class Interacao;
 class QtInteracao;
 class Vinculador;
 class Workbench;
+
+// The property that marks a window of the plug-in made without an owner (true): the focus coming back
+// from it to the workbench activates the workbench, as from the workbench's own dialogs.
+inline constexpr char kJanelaDoPlugin[] = "tarifexJanelaDoPlugin";
+// Whether a top-level window belongs to the plug-in: a workbench, a window owned by one, or marked.
+bool janelaDoPlugin(const QWidget* janela);
 
 class TFormPrincipal : public QWidget {
     Q_OBJECT
@@ -44,6 +52,7 @@ class TFormPrincipal : public QWidget {
     void posicionarPaineis();
     void executarAtivacao();
     void aposDespacho();
+    void janelaEmFoco(QWindow* janela);
 
     std::unique_ptr<QtInteracao> dialogos_;
     std::unique_ptr<Workbench> proprio_;
@@ -54,6 +63,8 @@ class TFormPrincipal : public QWidget {
     QPoint posicaoCompras_{7, 2};
     bool ativacaoPendente_ = false;
     bool ativando_ = false;
+    bool mostradaAgora_ = false;   // shown, not yet active
+    bool vindoDoPlugin_ = false;   // the last other window in focus was one of the plug-in
     QElapsedTimer retornoDaFalha_; // since the end of the last activation that failed
 };
 

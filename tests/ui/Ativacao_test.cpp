@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QTest>
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -62,6 +64,46 @@ TEST_F(AtivacaoJanela, AnActivationThatFailsShowsItsMessageOnceAndDoesNotRepeatI
     ASSERT_EQ(dialogos.textos.size(), 1) << dialogos.textos.join(" | ").toStdString();
     EXPECT_TRUE(dialogos.textos[0].contains("Para mais informações fale com o Administrador do Sistema"));
     EXPECT_EQ(janela->workbench().AIBQOR.banco(), b.loja);
+}
+
+TEST_F(AtivacaoJanela, ComingBackFromAWindowOutsideThePluginIsNoActivation) {
+    abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    Controle& minimo = janela->workbench().ctl("ePrecoMinimo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return minimo.marcado(); }, 5000)) << "shown: activated";
+    auto* caixa = qobject_cast<QAbstractButton*>(janela->widgetDe("ePrecoMinimo"));
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(7, caixa->height() / 2));
+    ASSERT_FALSE(minimo.marcado());
+
+    // Another window of the program that is none of the plug-in's (the host's, or another
+    // program's as far as the workbench can tell), then back to the workbench.
+    QWidget outra;
+    outra.resize(200, 100);
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(minimo.marcado()) << "the buyer's choice stays";
+
+    // A dialog of the plug-in closing is an activation: the box is checked again.
+    janela->vinculador().despachar([&] { janela->workbench().interacao.informar("Aviso"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minimo.marcado(); }, 5000));
+
+    // A window of the plug-in made without an owner counts as one of its windows.
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(7, caixa->height() / 2));
+    ASSERT_FALSE(minimo.marcado());
+    QWidget lote;
+    lote.setProperty(kJanelaDoPlugin, true);
+    lote.resize(200, 100);
+    lote.show();
+    lote.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lote));
+    lote.hide();
+    janela->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minimo.marcado(); }, 5000));
 }
 
 } // namespace
