@@ -3,7 +3,6 @@
 #include "common/Caminhos.h"
 
 #include <QFile>
-#include <QLocale>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -29,13 +28,6 @@ char byteWindows1252(char16_t c) {
     return '?';
 }
 
-// The long time format without the time zone, which the log does not carry.
-QString formatoHoraLonga(const QLocale& local) {
-    QString formato = local.timeFormat(QLocale::LongFormat);
-    formato.remove(QLatin1Char('t'));
-    return formato.trimmed();
-}
-
 QByteArray linha(const char* rotulo, const QString& valor) {
     return paraWindows1252(QString::fromUtf8(rotulo) + valor) + kFimLinha;
 }
@@ -48,12 +40,6 @@ QByteArray paraWindows1252(const QString& texto) {
     for (QChar c : texto)
         r.append(byteWindows1252(c.unicode()));
     return r;
-}
-
-QString dataHoraRegional(const QDateTime& momento) {
-    const QLocale local;
-    return local.toString(momento.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           local.toString(momento.time(), formatoHoraLonga(local));
 }
 
 namespace {

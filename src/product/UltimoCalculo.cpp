@@ -1,3 +1,4 @@
+#include "common/DataHora.h"
 #include "common/Numero.h"
 #include "common/Textos.h"
 #include "pricing/MotorPrecos.h"
@@ -14,9 +15,11 @@ void CargaProduto::UltimoCalculista() {
     w.Qry_Geral.LerConsulta("select first 1 usuario, data_hora from log_calculo where codigo = :Codigo "
                             "order by data_hora desc",
                             {{"Codigo", w.codigoComoParametro()}});
-    // 3. Without a row both parts are empty.
-    w.ctl("Label57").setTexto("Último Cálculo: " + w.Qry_Geral.texto("usuario") + " em " +
-                              w.Qry_Geral.texto("data_hora"));
+    // 3. The moment in the system's short date and long time, as the error log writes it. Without
+    //    a row both parts are empty.
+    const QString quando =
+        w.Qry_Geral.nulo("data_hora") ? QString() : dataHoraRegional(w.Qry_Geral.dataHora("data_hora"));
+    w.ctl("Label57").setTexto("Último Cálculo: " + w.Qry_Geral.texto("usuario") + " em " + quando);
     // 4.
     w.CalculoAlterado = false;
 }

@@ -185,8 +185,21 @@ TEST_F(UltimoCalculo, LastCalculatorShowsTheNewestLogRow) {
               "14:30:10')",
               "insert into log_calculo (codigo, usuario, data_hora) values (1000002, 'RUI', '2024-04-01 "
               "10:00:00')"});
-    carregar(w, "1000001");
-    EXPECT_EQ(w.ctl("Label57").texto(), "Último Cálculo: JOAO em 05/03/2024 14:30:10");
+    // The moment in the system's short date and long time format, as the error log writes it.
+    struct Caso {
+        QLocale local;
+        const char* legenda;
+    };
+    const Caso casos[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "Último Cálculo: JOAO em 05/03/2024 14:30:10"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Último Cálculo: JOAO em 3/5/24 2:30:10 PM"},
+    };
+    for (const Caso& c : casos) {
+        QLocale::setDefault(c.local);
+        carregar(w, "1000001");
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(w.ctl("Label57").texto(), QString::fromUtf8(c.legenda)) << c.local.name().toStdString();
+    }
 }
 
 } // namespace
