@@ -109,6 +109,19 @@ class Controle {
     }
     int selecoes() const { return selecoes_; }
 
+    // Where the rules place the control on its window (left, top); the view keeps its own place
+    // until a position is given.
+    bool posicionado() const { return esquerda_ >= 0; }
+    int esquerda() const { return esquerda_; }
+    int topo() const { return topo_; }
+    void setPosicao(int esquerda, int topo) {
+        if (esquerda_ != esquerda || topo_ != topo) {
+            esquerda_ = esquerda;
+            topo_ = topo;
+            notificar();
+        }
+    }
+
     // Date pickers.
     const QDate& data() const { return data_; }
     void setData(const QDate& d) {
@@ -167,6 +180,8 @@ class Controle {
     int indice_ = -1;
     QDate data_;
     int selecoes_ = 0;
+    int esquerda_ = -1;
+    int topo_ = -1;
 };
 
 } // namespace tarifex

@@ -58,7 +58,9 @@ void Paineis::Button7Click() {
         // 2.
         CursorEspera cursor(w.interacao);
         LimparPaineis();
-        w.ctl("panCompras").setVisivel(true);
+        Controle& compras = w.ctl("panCompras");
+        compras.setPosicao(1, 2);
+        compras.setVisivel(true);
         w.interacao.pintar();
         // 3. A store that cannot be connected ends the loop there.
         for (const char* loja : {"ALVORA", "TALUÇENA", "MIRANTEL", "FERNAVIO", "ROSVALEG", "BASTEVO", "TIRSO",

@@ -44,7 +44,7 @@ void AbrirWorkbench(const QString& caption, void* dono, std::int32_t valorHost, 
         IniciarWorkbench(w, caption, banco, usuario, senha);
         janela->setWindowTitle(caption);
         // 13. (hidden until the overview is opened)
-        janela->posicionarCompras(7, 2);
+        w.ctl("panCompras").setPosicao(7, 2);
         // 14. Not modal: CallProc returns at once.
         // Maximized also where no window manager maximizes it.
         if (QScreen* tela = owner ? owner->screen() : QGuiApplication::primaryScreen())

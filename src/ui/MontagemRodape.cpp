@@ -169,7 +169,9 @@ QWidget* Montagem::painelCompras() {
     auto* topo = new QHBoxLayout;
     topo->addWidget(rotulo(QStringLiteral("Rodapé Geral"), "tituloVisao"));
     topo->addStretch(1);
-    topo->addWidget(rotulo(QStringLiteral("Esc volta ao código do produto"), "legendaPequena"));
+    topo->addWidget(
+        rotulo(QStringLiteral("Esc fecha o Rodapé Geral, limpa o cálculo e vai para a data de entrada"),
+               "legendaPequena"));
     v->addLayout(topo);
     for (const RadioLoja& r : radiosLojas())
         if (!r.bloco.isEmpty()) v->addWidget(blocoDaLoja(r.bloco));

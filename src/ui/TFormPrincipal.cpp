@@ -71,6 +71,17 @@ void TFormPrincipal::construir() {
             setWindowTitle(w_->Caption.isEmpty() ? c.texto() : w_->Caption);
         };
     }
+    // The overview panel stands where the model places it (CallProc, "Rodapé Geral").
+    if (w_->existe(QStringLiteral("panCompras"))) {
+        Controle& compras = w_->ctl(QStringLiteral("panCompras"));
+        auto anterior = compras.aoAlterar;
+        compras.aoAlterar = [this, anterior](const Controle& c) {
+            if (anterior) anterior(c);
+            if (c.posicionado() && (c.esquerda() != posicaoCompras_.x() || c.topo() != posicaoCompras_.y()))
+                posicionarCompras(c.esquerda(), c.topo());
+        };
+        if (compras.posicionado()) posicaoCompras_ = QPoint(compras.esquerda(), compras.topo());
+    }
     posicionarPaineis();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormPrincipal::janelaEmFoco);
 }

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
@@ -193,6 +195,34 @@ TEST_F(Janela, AFieldReachedWithTabHasItsTextSelectedSoTypingReplacesIt) {
     ASSERT_EQ(focado(), "eSubstituicao");
     QTest::keyClicks(widget("eSubstituicao"), "7");
     EXPECT_EQ(b.w->ficha.eSubstituicao.texto(), "7");
+}
+
+TEST_F(Janela, RodapeGeralOpensTheOverviewAtLeft1Top2AndEscapeDoesWhatItsCaptionSays) {
+    auto* codigo = widget<QLineEdit>("eCodigo");
+    QTest::keyClicks(codigo, "1000001");
+    QTest::keyClick(codigo, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focado() == "eData"; }, 5000));
+    auto* compras = widget("panCompras");
+    auto* corpo = widget("rolagemPrincipal");
+    ASSERT_FALSE(compras->isVisible());
+    QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compras->isVisible(); }, 5000));
+    // Left 1 and top 2 of the sheet, below the title bar.
+    EXPECT_EQ(compras->geometry().left(), 1);
+    EXPECT_EQ(compras->geometry().top(), corpo->geometry().top() + 2);
+
+    const auto legendas = compras->findChildren<QLabel*>();
+    const bool legenda = std::any_of(legendas.begin(), legendas.end(), [](QLabel* l) {
+        return l->text() ==
+               QStringLiteral("Esc fecha o Rodapé Geral, limpa o cálculo e vai para a data de entrada");
+    });
+    EXPECT_TRUE(legenda);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(compras->isVisible()) << "closes the overview";
+    EXPECT_EQ(widget<QLabel>("lblProduto")->text(), "CORRENTE 116 ELOS KMC") << "the product record stays";
+    EXPECT_EQ(widget<QLineEdit>("vlAtual1")->text(), "0,00") << "the sheet is cleared";
+    EXPECT_EQ(widget<QLineEdit>("VlCalculado1")->text(), "0,01");
+    EXPECT_EQ(focado(), "eDataEntrada");
 }
 
 } // namespace
