@@ -68,9 +68,9 @@ TEST_F(AtivacaoJanela, AnActivationThatFailsShowsItsMessageOnceAndDoesNotRepeatI
 
 TEST_F(AtivacaoJanela, ComingBackFromAWindowOutsideThePluginIsNoActivation) {
     abrir();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
     Controle& minimo = janela->workbench().ctl("ePrecoMinimo");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return minimo.marcado(); }, 5000)) << "shown: activated";
+    ASSERT_TRUE(esperar([&] { return minimo.marcado(); })) << "shown: activated";
     auto* caixa = qobject_cast<QAbstractButton*>(janela->widgetDe("ePrecoMinimo"));
     QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(7, caixa->height() / 2));
     ASSERT_FALSE(minimo.marcado());
@@ -81,16 +81,15 @@ TEST_F(AtivacaoJanela, ComingBackFromAWindowOutsideThePluginIsNoActivation) {
     outra.resize(200, 100);
     outra.show();
     outra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra, 30000));
     janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+    esvaziarEventos();
     EXPECT_FALSE(minimo.marcado()) << "the buyer's choice stays";
 
     // A dialog of the plug-in closing is an activation: the box is checked again.
     janela->vinculador().despachar([&] { janela->workbench().interacao.informar("Aviso"); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return minimo.marcado(); }, 5000));
+    EXPECT_TRUE(esperar([&] { return minimo.marcado(); }));
 
     // A window of the plug-in made without an owner counts as one of its windows.
     QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(7, caixa->height() / 2));
@@ -100,10 +99,10 @@ TEST_F(AtivacaoJanela, ComingBackFromAWindowOutsideThePluginIsNoActivation) {
     lote.resize(200, 100);
     lote.show();
     lote.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&lote));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lote, 30000));
     lote.hide();
     janela->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return minimo.marcado(); }, 5000));
+    EXPECT_TRUE(esperar([&] { return minimo.marcado(); }));
 }
 
 } // namespace

@@ -99,46 +99,46 @@ TEST(Captura, OpenStoreList) {
     janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     janela.show();
     janela.activateWindow();
-    processar(800);
+    esvaziarEventos();
     for (const char* nome : {"eLojas", "eAutomatico"}) {
         auto* combo = janela.findChild<QComboBox*>(QString::fromLatin1(nome));
         ASSERT_NE(combo, nullptr) << nome;
         combo->showPopup();
-        processar(400);
+        esvaziarEventos();
         QAbstractItemView* lista = combo->view();
         const QRect item = lista->visualRect(lista->model()->index(2, 0));
         QTest::mouseMove(lista->viewport(), item.center());
-        processar(300);
+        esvaziarEventos();
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-" +
                                                                          QString::fromLatin1(nome) + ".png"));
         combo->hidePopup();
-        processar(200);
+        esvaziarEventos();
     }
     // The calendar of a date picker, opened by its arrow.
     auto* data = janela.findChild<QDateEdit*>("eData");
     ASSERT_NE(data, nullptr);
     QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
-    processar(400);
+    esvaziarEventos();
     if (QCalendarWidget* calendario = data->calendarWidget()) {
         if (auto* dias = calendario->findChild<QAbstractItemView*>()) {
             QTest::mouseMove(dias->viewport(), dias->viewport()->rect().center());
-            processar(300);
+            esvaziarEventos();
         }
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-eData.png"));
         calendario->window()->hide();
-        processar(200);
+        esvaziarEventos();
     }
     // The ABC list of the flags dialog.
     TFormFlags flags(&janela);
     flags.show();
-    processar(300);
+    esvaziarEventos();
     auto* abc = flags.findChild<QComboBox*>("eFlagAbc");
     ASSERT_NE(abc, nullptr);
     abc->setCurrentIndex(2);
     abc->showPopup();
-    processar(400);
+    esvaziarEventos();
     QTest::mouseMove(abc->view()->viewport(), abc->view()->visualRect(abc->model()->index(4, 0)).center());
-    processar(300);
+    esvaziarEventos();
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-eFlagAbc.png"));
     abc->hidePopup();
 }

@@ -201,12 +201,12 @@ TEST_F(Janela, RodapeGeralOpensTheOverviewAtLeft1Top2AndEscapeDoesWhatItsCaption
     auto* codigo = widget<QLineEdit>("eCodigo");
     QTest::keyClicks(codigo, "1000001");
     QTest::keyClick(codigo, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focado() == "eData"; }, 5000));
+    ASSERT_TRUE(esperar([&] { return focado() == "eData"; }));
     auto* compras = widget("panCompras");
     auto* corpo = widget("rolagemPrincipal");
     ASSERT_FALSE(compras->isVisible());
     QTest::mouseClick(widget("Button7"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return compras->isVisible(); }, 5000));
+    ASSERT_TRUE(esperar([&] { return compras->isVisible(); }));
     // Left 1 and top 2 of the sheet, below the title bar.
     EXPECT_EQ(compras->geometry().left(), 1);
     EXPECT_EQ(compras->geometry().top(), corpo->geometry().top() + 2);

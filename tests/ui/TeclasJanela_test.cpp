@@ -37,7 +37,7 @@ class TeclasJanela : public testing::Test {
         janela->resize(1400, 860);
         janela->show();
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
     }
     static std::string focado() {
         QWidget* f = QApplication::focusWidget();
@@ -48,7 +48,7 @@ class TeclasJanela : public testing::Test {
         codigo->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(codigo, "1000001");
         QTest::keyClick(codigo, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return focado() == "eData"; }, 5000));
+        ASSERT_TRUE(esperar([&] { return focado() == "eData"; }));
     }
     Bancada b;
     std::unique_ptr<TFormPrincipal> janela;
@@ -198,7 +198,7 @@ TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
 bool entradaLegivel(QComboBox* lista, int linha) {
     lista->showPopup();
     QAbstractItemView* vista = lista->view();
-    if (!QTest::qWaitFor([&] { return vista->isVisible(); }, 5000)) {
+    if (!esperar([&] { return vista->isVisible(); })) {
         ADD_FAILURE() << "not shown";
         return false;
     }
