@@ -94,9 +94,9 @@ void JanelaLote::CarregarArquivoLista(const QString& caminho) {
 }
 
 void JanelaLote::btAbrirClick() {
-    const QString arquivo = interacao.escolherArquivoEm(
-        u"Abrir"_s, u"Listas (*.xml)|*.xml|Planilhas (*.xlsx;*.xls)|*.xlsx;*.xls|Todos (*)|*"_s,
-        pastaListas(), g.ArquivoLote, u".xlsx"_s);
+    const QString arquivo =
+        interacao.escolherArquivoEm(u"Abrir"_s, u"Listas de cálculo|*.xml|Todos os arquivos|*"_s,
+                                    pastaListas(), g.ArquivoLote, u".xlsx"_s);
     if (arquivo.isEmpty()) return;
     CarregarArquivoLista(arquivo);
 }
@@ -138,8 +138,8 @@ void JanelaLote::ExportarPlanilha(const QString& arquivo) {
 
 void JanelaLote::btSalvarClick() {
     // 1. The file.
-    QString nome = interacao.escolherArquivoSalvar(
-        u"Salvar dados em planilha"_s, u"Excel (*.xlsx)|*.xlsx|Excel 97-2003 (*.xls)|*.xls"_s, u".xls"_s);
+    QString nome = interacao.escolherArquivoSalvar(u"Salvar dados em planilha"_s,
+                                                   u".xls|*.xls|.xlsx|*.xlsx"_s, u".xls"_s);
     if (nome.isEmpty()) {
         interacao.mensagem(u"Operação de salvar cancelada."_s);
         return;

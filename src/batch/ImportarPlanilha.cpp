@@ -73,8 +73,7 @@ void JanelaLote::ImportarPlanilha() {
     mudou();
     // 4. The spreadsheet.
     const QString arquivo = interacao.escolherArquivoEm(
-        u"Abrir"_s,
-        u"Planilhas (*.xlsx;*.xls;*.ods)|*.xlsx;*.xls;*.ods|Excel (*.xlsx)|*.xlsx|Excel 97-2003 (*.xls)|*.xls"_s,
+        u"Abrir"_s, u"Planilhas|*.xlsx;*.xls;*.ods|Excel|*.xlsx|Excel 97-2003|*.xls|OpenDocument|*.ods"_s,
         pastaListas(), g.ArquivoLote, u".xlsx"_s);
     if (arquivo.isEmpty()) return;
     // 5. Open the workbook and its sheet; failures here reach the error handler as they are.

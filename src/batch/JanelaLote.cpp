@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace tarifex {
 
-JanelaLote::JanelaLote(Workbench& w_)
-    : w(w_), g(w_.g), interacao(w_.interacao), qryLote(w_.AIBQOR, u"qryLote"_s) {
+JanelaLote::JanelaLote(Workbench& w_) : w(w_), g(w_.g), interacao(w_.interacao), qryLote(w_.AIBQOR, u"qryLote"_s) {
     colunaVisivel.fill(true);
     criarControles();
     CarregarMapaColunas();
@@ -279,7 +278,6 @@ void JanelaLote::editarCelula(int registro, int coluna, const QString& texto) {
     const DefinicaoCampoLote& d = definicao(c.campo);
     // A number shown as "12,50" is edited as it shows.
     item.definir(c.campo, d.tipo == TipoCampoLote::Texto ? QVariant(texto) : QVariant(texto.trimmed()));
-    mudou();
 }
 
 void JanelaLote::chNaoCalcularClick() {

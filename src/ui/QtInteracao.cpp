@@ -67,6 +67,32 @@ QString QtInteracao::escolherArquivo(const QString& titulo, const QString& filtr
     return arquivo;
 }
 
+QString QtInteracao::escolherArquivoEm(const QString& titulo, const QString& filtro, const QString& pasta,
+                                       const QString& arquivo, const QString& extensao) {
+    QFileDialog dialogo(janela_, titulo, pasta, filtroQt(filtro));
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setDefaultSuffix(QString(extensao).remove(0, extensao.startsWith(QLatin1Char('.')) ? 1 : 0));
+    if (!arquivo.isEmpty()) dialogo.selectFile(arquivo);
+    const QString escolhido = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
+                                  ? dialogo.selectedFiles().constFirst()
+                                  : QString();
+    devolverFoco();
+    return escolhido;
+}
+
+QString QtInteracao::escolherArquivoSalvar(const QString& titulo, const QString& filtro,
+                                           const QString& extensao) {
+    QFileDialog dialogo(janela_, titulo, QString(), filtroQt(filtro));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QString(extensao).remove(0, extensao.startsWith(QLatin1Char('.')) ? 1 : 0));
+    const QString escolhido = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
+                                  ? dialogo.selectedFiles().constFirst()
+                                  : QString();
+    devolverFoco();
+    return escolhido;
+}
+
 void QtInteracao::bipe(bool) {
     QApplication::beep();
 }

@@ -18,6 +18,10 @@ class QtInteracao : public Interacao {
     void mensagem(const QString& texto, const QString& titulo = {}) override;
     bool confirmar(const QString& texto, const QString& titulo) override;
     QString escolherArquivo(const QString& titulo, const QString& filtro) override;
+    QString escolherArquivoEm(const QString& titulo, const QString& filtro, const QString& pasta,
+                              const QString& arquivo, const QString& extensao) override;
+    QString escolherArquivoSalvar(const QString& titulo, const QString& filtro,
+                                  const QString& extensao) override;
     void bipe(bool informacao = false) override;
     void pintar() override;
     void cursorEspera(bool espera) override;
