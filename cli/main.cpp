@@ -1,6 +1,7 @@
 // tarifex: the command-line front end of the pricing workbench.
 #include "Calcular.h"
 #include "Demo.h"
+#include "Lote.h"
 
 #include "common/Textos.h"
 
@@ -29,7 +30,15 @@ void mostrarUso() {
         "      Exit status: 0 when everything asked for was done; 2 when the command line or a\n"
         "      value is none for its field (store, code, number, date, list entry), refused before\n"
         "      anything runs; 1 when a connection, the product load or an input failed, an input\n"
-        "      could not be done, or --gravar did not save (the reason on stderr).\n",
+        "      could not be done, or --gravar did not save (the reason on stderr).\n"
+        "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
+        "               [--aumentar P]\n"
+        "      imports the spreadsheet into a batch list for store LOJA with the column map of\n"
+        "      config_columns.ini in the host folder (the file is not rewritten), writes the working\n"
+        "      list file CalcTemp.xml ($TARIFEX_LISTA_DIR or ~/ListaCalculo/) and prints one JSON\n"
+        "      line {\"item\": {...}} per list item, then {\"resumo\": {...}}. User and password as\n"
+        "      for calcular. Exit status: 0 when the import completed (also with no row for the\n"
+        "      store), 1 when it could not (the reason on stderr), 2 for a malformed command line.\n",
         stderr);
 }
 
@@ -41,13 +50,14 @@ int main(int argc, char** argv) {
     const QString comando = args.value(0);
     if (comando == "demo") return tarifex::demo::executarDemo(args.mid(1));
     if (comando == "calcular") return tarifex::cli::executarCalcular(args.mid(1));
+    if (comando == "lote") return tarifex::cli::executarLote(args.mid(1));
     if (comando == "--help" || comando == "-h") {
         mostrarUso();
         return 0;
     }
     // No command, or one it does not know: a one-line hint, not the whole text.
     const QString hint =
-        QStringLiteral("usage: tarifex demo|calcular ... (tarifex --help for the full text)");
+        QStringLiteral("usage: tarifex demo|calcular|lote ... (tarifex --help for the full text)");
     if (comando.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(hint));
     else

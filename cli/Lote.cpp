@@ -1,0 +1,173 @@
+#include "Lote.h"
+
+#include "batch/FormConfig.h"
+#include "batch/JanelaLote.h"
+#include "common/Caminhos.h"
+#include "common/Interacao.h"
+#include "db/RegistroLojas.h"
+#include "workbench/Inicio.h"
+#include "workbench/Workbench.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace tarifex::cli {
+
+namespace {
+
+int falhar(const QString& texto, int status = 1) {
+    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(texto));
+    return status;
+}
+
+void imprimir(const QJsonObject& o) {
+    const QByteArray linha = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    std::fwrite(linha.constData(), 1, static_cast<size_t>(linha.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+// The store name a batch window gets from the store list's text, as the automatic command gives it.
+QString lojaDoLote(const QString& loja) {
+    if (loja == u"TALUÇENA"_s) return u"TALUCENA"_s;
+    if (loja == u"ROSVALEG"_s) return u"ROSVALE"_s;
+    return loja;
+}
+
+QJsonValue valorJson(const QVariant& v) {
+    if (v.isNull()) return QJsonValue::Null;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QJsonValue(v.toLongLong());
+    case QMetaType::Double:
+        return QJsonValue(v.toDouble());
+    default:
+        return QJsonValue(v.toString());
+    }
+}
+
+} // namespace
+
+std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString& erro) {
+    ArgumentosLote a;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto valor = [&](QString& destino) {
+            if (i + 1 >= args.size()) {
+                erro = arg + u" needs a value"_s;
+                return false;
+            }
+            destino = args[++i];
+            return true;
+        };
+        if (arg == u"--loja"_s) {
+            if (!valor(a.loja)) return std::nullopt;
+        } else if (arg == u"--planilha"_s) {
+            if (!valor(a.planilha)) return std::nullopt;
+        } else if (arg == u"--usuario"_s) {
+            if (!valor(a.usuario)) return std::nullopt;
+        } else if (arg == u"--obedecer-minimo"_s) {
+            a.obedecerMinimo = true;
+        } else if (arg == u"--aumentar"_s) {
+            QString p;
+            if (!valor(p)) return std::nullopt;
+            bool ok = false;
+            a.aumentar = p.toInt(&ok);
+            if (!ok) {
+                erro = u"--aumentar takes a whole number, not %1"_s.arg(p);
+                return std::nullopt;
+            }
+        } else {
+            erro = u"unknown argument %1"_s.arg(arg);
+            return std::nullopt;
+        }
+    }
+    if (a.loja.isEmpty() || a.planilha.isEmpty()) {
+        erro = u"--loja and --planilha are required"_s;
+        return std::nullopt;
+    }
+    return a;
+}
+
+int executarLote(const QStringList& argumentos) {
+    QString problema;
+    std::optional<ArgumentosLote> a = lerArgumentosLote(argumentos, problema);
+    if (!a) return falhar(problema + u" (see `tarifex` for the usage)"_s, 2);
+
+    QString usuario = a->usuario;
+    if (usuario.isEmpty()) usuario = qEnvironmentVariable("TARIFEX_USUARIO");
+    if (usuario.isEmpty()) return falhar(u"no user: give --usuario or set TARIFEX_USUARIO"_s);
+    const QString senha = qEnvironmentVariable("TARIFEX_SENHA");
+    const int indiceLoja = static_cast<int>(listaLojas().indexOf(a->loja));
+    if (indiceLoja < 0)
+        return falhar(u"unknown store %1 (stores: %2)"_s.arg(a->loja, listaLojas().join(u", "_s)));
+    const QString ini = pastaHost() + u"dbconfig.ini"_s;
+    if (!QFileInfo::exists(ini)) return falhar(u"%1 not found (set TARIFEX_HOST_DIR)"_s.arg(ini));
+
+    InteracaoRegistrada dialogos;
+    Workbench w(dialogos);
+    // CallProc: create the workbench, connect it to the head store's database, activate it.
+    w.despachar([&] { w.FormCreate(); });
+    w.despachar([&] { LerRegistroLojas(ini, w.g.RegistroLojas); });
+    const QString alvora = w.g.RegistroLojas[u"ALVORA"_s];
+    if (alvora.isEmpty()) return falhar(u"%1 names no ALVORA database"_s.arg(ini));
+    try {
+        IniciarWorkbench(w, u"Tarifex"_s, alvora, usuario, senha);
+    } catch (const std::exception& e) {
+        return falhar(u"cannot connect to %1: %2"_s.arg(alvora, QString::fromStdString(e.what())));
+    }
+    if (!w.despachar([&] { w.ProcessarAtivacao(); }))
+        return falhar(u"the workbench could not start: "_s + dialogos.textos().join(u" | "_s));
+    w.ctl(u"eLojas"_s).setIndice(indiceLoja);
+    w.despachar([&] { w.clicar(u"eLojas"_s); });
+    if (w.loja().Loja != a->loja || !w.AIBQOR.conectado())
+        return falhar(
+            u"cannot open the database of store %1: %2"_s.arg(a->loja, dialogos.textos().join(u" | "_s)));
+    dialogos.limpar();
+
+    // The batch window for the store, as the automatic command opens it.
+    JanelaLote janela(w);
+    janela.Loja = lojaDoLote(a->loja);
+    w.g.ListaTemPrecos = false;
+    janela.ctl(lote::chObedecerMinimo).setMarcado(a->obedecerMinimo);
+    janela.ctl(lote::eAumentar).setTexto(QString::number(a->aumentar));
+    // The map dialog shows config_columns.ini and is accepted without rewriting it.
+    janela.exibirFormConfig = [](FormConfig&) { return true; };
+    dialogos.arquivos = QStringList{QFileInfo(a->planilha).absoluteFilePath()};
+
+    const qsizetype antes = static_cast<qsizetype>(dialogos.registros.size());
+    if (!janela.despachar([&] { janela.ImportarPlanilha(); })) {
+        QStringList depois;
+        for (qsizetype i = antes; i < static_cast<qsizetype>(dialogos.registros.size()); ++i)
+            if (dialogos.registros[static_cast<size_t>(i)].tipo != u"arquivo"_s)
+                depois << dialogos.registros[static_cast<size_t>(i)].texto;
+        return falhar(u"the import did not complete: "_s + (depois.isEmpty() ? u"failure"_s : depois.last()));
+    }
+    // The window closes: the working list file.
+    if (!janela.despachar([&] { janela.FormClose(); }))
+        return falhar(u"the list file could not be written: "_s +
+                      dialogos.textos().value(dialogos.textos().size() - 1));
+
+    for (const ItemLote& item : janela.csDados.itens()) {
+        QJsonObject campos;
+        for (int c = 0; c < QuantidadeCamposLote; ++c)
+            campos.insert(camposLote()[static_cast<size_t>(c)].nome,
+                          valorJson(item.valor(static_cast<CampoLote>(c))));
+        imprimir(QJsonObject{{u"item"_s, campos}});
+    }
+    QJsonArray mensagens;
+    for (const QString& t : dialogos.textos())
+        mensagens.append(t);
+    imprimir(QJsonObject{{u"resumo"_s, QJsonObject{{u"itens"_s, janela.csDados.quantidade()},
+                                                   {u"lista_tem_precos"_s, w.g.ListaTemPrecos},
+                                                   {u"mensagens"_s, mensagens}}}});
+    return 0;
+}
+
+} // namespace tarifex::cli
