@@ -84,7 +84,7 @@ const QString& arquivo(benchmark::State& estado) {
 // The reader alone: every cell the import reads (code, store, the two prices, the code again).
 void BM_LeituraPlanilha(benchmark::State& estado) {
     const QString& caminho = arquivo(estado);
-    if (caminho.isEmpty()) return estado.SkipWithError(cenario().semXls.toStdString());
+    if (caminho.isEmpty()) return estado.SkipWithError(cenario().semXls.toStdString().c_str());
     for (auto _ : estado) {
         auto planilha = AbrirPlanilha(caminho);
         double soma = 0;
@@ -124,7 +124,7 @@ void BM_ConsultasProdutos(benchmark::State& estado) {
 // The whole import: map read, workbook opened, 10,000 rows, 13,334 items posted.
 void BM_ImportarPlanilha(benchmark::State& estado) {
     const QString& caminho = arquivo(estado);
-    if (caminho.isEmpty()) return estado.SkipWithError(cenario().semXls.toStdString());
+    if (caminho.isEmpty()) return estado.SkipWithError(cenario().semXls.toStdString().c_str());
     Cenario& c = cenario();
     JanelaLote janela(*c.bancada->w);
     janela.Loja = u"ALVORA"_s;
@@ -133,7 +133,7 @@ void BM_ImportarPlanilha(benchmark::State& estado) {
         c.bancada->dialogos.arquivos = QStringList{caminho};
         c.bancada->dialogos.limpar();
         if (!janela.despachar([&] { janela.ImportarPlanilha(); }))
-            return estado.SkipWithError(c.bancada->dialogos.textos().join(u" | "_s).toStdString());
+            return estado.SkipWithError(c.bancada->dialogos.textos().join(u" | "_s).toStdString().c_str());
     }
     estado.counters["itens"] = janela.csDados.quantidade();
 }
