@@ -1,7 +1,5 @@
 #include "db/Permissoes.h"
 
-#include <vector>
-
 namespace tarifex {
 
 namespace {
@@ -50,24 +48,17 @@ bool listaUsuario(const QString& valor, const QString& usuario) {
 bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSuporte, QString& BancoAtual,
                   const QString& nome, const QString& usuario) {
     return noSuporte(AIBQOR, Qry_Geral, BancoAtual, [&] {
+        // The value comes with the ID, so that the first row's value is checked in the same read:
+        // the LIKE also finds the user inside a longer name ("ANA" in "MARIANA"), and only a whole
+        // name grants.
         Qry_Geral.LerConsultaEm(
             caminhoSuporte,
-            QStringLiteral("SELECT ID FROM Propriedade WHERE NOME = ") + citarSql(nome) +
+            QStringLiteral("SELECT ID, VALOR FROM Propriedade WHERE NOME = ") + citarSql(nome) +
                 QStringLiteral(" AND   VALOR LIKE :Valor"),
             {{QStringLiteral("Valor"), QStringLiteral("%") + usuario + QStringLiteral("%")}});
-        // The LIKE also finds the user inside a longer name: each row found is checked for the
-        // whole name.
-        std::vector<long long> ids;
-        for (; !Qry_Geral.fim(); Qry_Geral.proxima())
-            if (Qry_Geral.inteiro(QStringLiteral("ID")) > 0)
-                ids.push_back(Qry_Geral.inteiro(QStringLiteral("ID")));
-        for (long long id : ids) {
-            Qry_Geral.LerConsultaEm(caminhoSuporte,
-                                    QStringLiteral("SELECT VALOR FROM Propriedade WHERE ID = :ID"),
-                                    {{QStringLiteral("ID"), id}});
-            if (listaUsuario(Qry_Geral.texto(QStringLiteral("VALOR")), usuario)) return true;
-        }
-        return false;
+        // The first row decides, as without the whole-name rule.
+        return !Qry_Geral.vazia() && Qry_Geral.inteiro(QStringLiteral("ID")) > 0 &&
+               listaUsuario(Qry_Geral.texto(QStringLiteral("VALOR")), usuario);
     });
 }
 
