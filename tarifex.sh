@@ -84,6 +84,13 @@ case "${1:-}" in
     export TARIFEX_HOST_DIR="$RAIZ/demo"
     # The demo databases are embedded files: the demo user needs no password.
     export TARIFEX_USUARIO="${TARIFEX_USUARIO:-DEMO}" TARIFEX_SENHA="${TARIFEX_SENHA-}"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "The workbench is a window and needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+      echo "  For a look without one, under a virtual display:  xvfb-run -a ./tarifex.sh demo"
+      echo "  The demo chain is ready; the same calculation without a window:"
+      echo "    TARIFEX_HOST_DIR=$RAIZ/demo TARIFEX_USUARIO=$TARIFEX_USUARIO ./build/bin/tarifex calcular --loja ALVORA --codigo 1000001 eNF=100 ePedido=100 VlCalculado1=200"
+      exit 1
+    fi
     exec ./build/bin/tarifex-host --abrir
     ;;
   *) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;

@@ -4,6 +4,9 @@
 //
 //   tarifex-host [--abrir] [--banco PATH] [--plugin LIB]
 //
+// It needs a desktop session (DISPLAY or WAYLAND_DISPLAY); without one it says so and exits 1. Its
+// menu's "Sair" (Ctrl+Q) leaves it from any window, the workbench included.
+//
 // The user comes from $TARIFEX_USUARIO or a prompt, the password from $TARIFEX_SENHA or a prompt;
 // neither is taken from the command line.
 #include "Plugin.h"
@@ -88,6 +91,37 @@ bool credenciais(Sessao& s, QWidget* pai) {
     return true;
 }
 
+// Whether Qt can open a window here: a desktop session (X11 or Wayland), or a platform named
+// explicitly (offscreen, a virtual display's).
+bool temDesktop() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Without a desktop Qt would abort with "could not connect to display": say what is needed and
+// how the same calculation runs without a window, for the host folder this run would use.
+int semDesktop(int argc, char** argv) {
+    QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString pastaProgramas = QFileInfo(programa).absolutePath();
+    for (int i = 1; i < argc; ++i)
+        programa += QLatin1Char(' ') + QString::fromLocal8Bit(argv[i]);
+    const QString env = qEnvironmentVariable("TARIFEX_HOST_DIR");
+    const QString pasta = QDir(env.isEmpty() ? pastaProgramas : env).absolutePath();
+    const QString usuario = qEnvironmentVariable("TARIFEX_USUARIO", QStringLiteral("DEMO"));
+    const QString texto =
+        QStringLiteral(
+            "tarifex-host: the workbench is a window and needs a desktop session (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set).\n"
+            "  Start it from a desktop session, or for a look without one under a virtual display:\n"
+            "    xvfb-run -a %1\n"
+            "  The same calculation without a window:\n"
+            "    TARIFEX_HOST_DIR=%2 TARIFEX_USUARIO=%3 %4/tarifex calcular --loja ALVORA --codigo 1000001 "
+            "eNF=100 ePedido=100 VlCalculado1=200\n")
+            .arg(programa, pasta, usuario, pastaProgramas);
+    std::fputs(texto.toLocal8Bit().constData(), stderr);
+    return 1;
+}
+
 } // namespace
 
 // The host's export: the plug-in hands back the value of each CallProc.
@@ -99,6 +133,7 @@ extern "C" __attribute__((visibility("default"))) void SetLibOpen(std::int32_t v
 }
 
 int main(int argc, char** argv) {
+    if (!temDesktop()) return semDesktop(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
     QStringList args = app.arguments().mid(1);
@@ -155,7 +190,12 @@ int main(int argc, char** argv) {
         plugin.chamar(titulo, &janela, sessao.proximoValor++, sessao.banco, sessao.usuario, sessao.senha);
     });
     menu->addSeparator();
-    QObject::connect(menu->addAction(QStringLiteral("Sair")), &QAction::triggered, &app, &QApplication::quit);
+    // Ctrl+Q leaves the program from any of its windows, the borderless workbench too.
+    QAction* sair = menu->addAction(QStringLiteral("Sair"));
+    sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    sair->setShortcutContext(Qt::ApplicationShortcut);
+    janela.addAction(sair);
+    QObject::connect(sair, &QAction::triggered, &app, &QApplication::quit);
 
     janela.show();
     if (abrir) QTimer::singleShot(0, acao, &QAction::trigger);
