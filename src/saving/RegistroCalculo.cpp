@@ -49,6 +49,8 @@ void Gravacao::RegistrarCalculo(long long codigo, const QString& tabela, const C
         {"ICM_Saida", f.eICMS_Saida.valor()},
         {"Despesa", w.precos().DespesaTabela(tabela)},
         {"Custo_Saida", v.P7},
+        // The margin of the price the record stores: for a derived code P1 is the cent price that
+        // Vlr_AVista holds, so the record's margin, cost and price always agree.
         {"Lucro", PercentualLucro(v.P7, v.P1)},
         {"Vlr_AVista", v.P1},
         {"Vlr_30dd", v.P2},
