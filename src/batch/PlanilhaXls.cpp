@@ -1,6 +1,7 @@
 #include "batch/PlanilhaXls.h"
 #include "batch/DatasPlanilha.h"
 #include "batch/MensagensPlanilha.h"
+#include "batch/ResultadosXls.h"
 #include "common/Erro.h"
 
 #include <QFile>
@@ -16,7 +17,8 @@ namespace {
 // freexl works on one active sheet at a time; the reader switches to the sheet it is asked for.
 class PlanilhaXls : public Planilha {
   public:
-    PlanilhaXls(const void* xls, int folhas) : xls_(xls), ultimas_(size_t(folhas), -1) {}
+    PlanilhaXls(const void* xls, int folhas, ResultadosXls resultados)
+        : xls_(xls), ultimas_(size_t(folhas), -1), resultados_(std::move(resultados)) {}
     ~PlanilhaXls() override { freexl_close(xls_); }
     PlanilhaXls(const PlanilhaXls&) = delete;
     PlanilhaXls& operator=(const PlanilhaXls&) = delete;
@@ -39,6 +41,8 @@ class PlanilhaXls : public Planilha {
                         break;
                     }
                 }
+            if (size_t(folha) <= resultados_.ultimas.size())
+                ultima = std::max(ultima, resultados_.ultimas[size_t(folha - 1)]);
         }
         return ultima;
     }
@@ -46,6 +50,11 @@ class PlanilhaXls : public Planilha {
     Celula celula(int folha, int linha, int coluna) const override {
         Celula r;
         if (linha < 1 || coluna < 1 || !selecionar(folha)) return r;
+        if (size_t(folha) <= resultados_.folhas.size()) {
+            const auto& calculadas = resultados_.folhas[size_t(folha - 1)];
+            auto achada = calculadas.constFind({linha, coluna});
+            if (achada != calculadas.constEnd()) return *achada;
+        }
         if (unsigned(linha) > linhas_ || unsigned(coluna) > colunas_) return r;
         FreeXL_CellValue v;
         if (freexl_get_cell_value(xls_, unsigned(linha - 1), (unsigned short)(coluna - 1), &v) != FREEXL_OK)
@@ -116,6 +125,7 @@ class PlanilhaXls : public Planilha {
 
     const void* xls_;
     mutable std::vector<int> ultimas_;
+    ResultadosXls resultados_; // formula results, booleans and errors, which freexl does not give
     mutable int ativa_ = 0;
     mutable unsigned linhas_ = 0;
     mutable unsigned short colunas_ = 0;
@@ -150,7 +160,7 @@ std::unique_ptr<Planilha> LerPlanilhaXls(const QString& caminho, const QByteArra
         freexl_close(xls);
         throw Erro(mensagemPlanilhaDanificada(caminho, u"nenhuma folha"_s));
     }
-    return std::make_unique<PlanilhaXls>(xls, int(folhas));
+    return std::make_unique<PlanilhaXls>(xls, int(folhas), LerResultadosXls(dados));
 }
 
 } // namespace tarifex

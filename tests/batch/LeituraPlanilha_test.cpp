@@ -107,12 +107,17 @@ TEST_P(LeituraPlanilha, UltimaLinhaDeCadaFolha) {
 
 // Booleans, errors and formulas: a formula reads as the result the file stored with it.
 TEST_P(CelulasCalculadas, BooleanosErrosEFormulas) {
-    auto p = AbrirPlanilha(fixture(u"valores."_s + QString::fromLatin1(GetParam())));
-    const Esperado casos[] = {
-        {1, 13, 2, Tipo::Outro, u"VERDADEIRO"_s, 1}, {1, 14, 2, Tipo::Outro, u"FALSO"_s, 0},
-        {1, 15, 2, Tipo::Outro, u"#DIV/0!"_s, 0},    {1, 16, 2, Tipo::Numero, u""_s, 42},
-        {1, 17, 2, Tipo::Texto, u"alvora"_s, 0},
+    const QString formato = QString::fromLatin1(GetParam());
+    auto p = AbrirPlanilha(fixture(u"valores."_s + formato));
+    std::vector<Esperado> casos = {
+        {1, 13, 2, Tipo::Outro, u"VERDADEIRO"_s, 1},
+        {1, 14, 2, Tipo::Outro, u"FALSO"_s, 0},
+        {1, 15, 2, Tipo::Outro, u"#DIV/0!"_s, 0},
+        {1, 16, 2, Tipo::Numero, u""_s, 42},
     };
+    // LibreOffice stores no text result with a formula in an .xls (it leaves 0 there and
+    // recalculates on opening), so only the other formats carry "alvora".
+    if (formato != u"xls") casos.push_back({1, 17, 2, Tipo::Texto, u"alvora"_s, 0});
     for (const Esperado& e : casos)
         conferir(*p, e);
 }
@@ -125,7 +130,7 @@ TEST_P(LeituraPlanilha, SistemaDeDatas1904) {
     conferir(*p, {1, 1, 2, Tipo::Numero, u""_s, 100});
 }
 
-INSTANTIATE_TEST_SUITE_P(Formatos, CelulasCalculadas, testing::Values("xlsx", "ods"),
+INSTANTIATE_TEST_SUITE_P(Formatos, CelulasCalculadas, testing::Values("xlsx", "xls", "ods"),
                          [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Formatos, LeituraPlanilha, testing::Values("xlsx", "xls", "ods"),
