@@ -1,9 +1,11 @@
 #include "batch/PlanilhaEmMemoria.h"
 
+#include <algorithm>
+
 namespace tarifex {
 
 namespace {
-constexpr long long kMaxCelulas = 20'000'000;
+constexpr long long kMaxCelulas = 5'000'000;
 }
 
 void PlanilhaEmMemoria::guardar(Folha& folha, long long linha, long long coluna, const Celula& c) {
@@ -12,9 +14,19 @@ void PlanilhaEmMemoria::guardar(Folha& folha, long long linha, long long coluna,
         throw std::length_error("cell outside the sheet's grid");
     if (++celulas_ > kMaxCelulas) throw std::length_error("more cells than this program reads");
     if (size_t(linha) > folha.linhas.size()) folha.linhas.resize(size_t(linha));
-    auto& cols = folha.linhas[size_t(linha - 1)];
-    if (size_t(coluna) > cols.size()) cols.resize(size_t(coluna));
-    cols[size_t(coluna - 1)] = c;
+    Linha& cols = folha.linhas[size_t(linha - 1)];
+    if (cols.empty() || cols.back().first < coluna) {
+        cols.emplace_back(int(coluna), c); // the usual case: cells come in column order
+    } else {
+        auto i = std::lower_bound(cols.begin(), cols.end(), int(coluna),
+                                  [](const auto& a, int col) { return a.first < col; });
+        if (i != cols.end() && i->first == coluna) {
+            i->second = c;
+            --celulas_;
+        } else {
+            cols.insert(i, {int(coluna), c});
+        }
+    }
     if (linha > folha.ultima) folha.ultima = int(linha);
 }
 
@@ -22,9 +34,7 @@ void PlanilhaEmMemoria::repetirLinha(Folha& folha, long long linha, long long li
     if (linha < 1 || size_t(linha) > folha.linhas.size() || linhas <= 1) return;
     const long long fim = std::min(linha + linhas - 1, kMaxLinhas);
     const auto modelo = folha.linhas[size_t(linha - 1)];
-    long long cheias = 0;
-    for (const Celula& c : modelo)
-        cheias += c.tipo != Celula::Tipo::Vazia;
+    const long long cheias = (long long)modelo.size();
     if (cheias == 0) return;
     celulas_ += (fim - linha) * cheias;
     if (celulas_ > kMaxCelulas) throw std::length_error("more cells than this program reads");
@@ -42,9 +52,10 @@ Celula PlanilhaEmMemoria::celula(int folha, int linha, int coluna) const {
     if (folha < 1 || folha > quantidadeFolhas() || linha < 1 || coluna < 1) return {};
     const Folha& f = folhas[size_t(folha - 1)];
     if (size_t(linha) > f.linhas.size()) return {};
-    const auto& cols = f.linhas[size_t(linha - 1)];
-    if (size_t(coluna) > cols.size()) return {};
-    return cols[size_t(coluna - 1)];
+    const Linha& cols = f.linhas[size_t(linha - 1)];
+    auto i = std::lower_bound(cols.begin(), cols.end(), coluna,
+                              [](const auto& a, int col) { return a.first < col; });
+    return i != cols.end() && i->first == coluna ? i->second : Celula{};
 }
 
 } // namespace tarifex

@@ -9,9 +9,12 @@ namespace tarifex {
 
 class PlanilhaEmMemoria : public Planilha {
   public:
+    // A row keeps only its cells that hold something, in column order: memory follows the cells
+    // stored, not the columns they sit in.
+    using Linha = std::vector<std::pair<int, Celula>>;
     struct Folha {
-        std::vector<std::vector<Celula>> linhas; // from row 1; each row up to its last cell
-        int ultima = 0;                          // last row that holds a cell
+        std::vector<Linha> linhas; // from row 1
+        int ultima = 0;            // last row that holds a cell
     };
     std::vector<Folha> folhas;
 
@@ -20,7 +23,7 @@ class PlanilhaEmMemoria : public Planilha {
     static constexpr long long kMaxColunas = 16384;
 
     // Stores a cell (1-based); an empty one is not stored. Throws std::length_error past the grid
-    // or past the bound on stored cells (20 million: 100,000 rows of 100 columns fit, a file that
+    // or past the bound on stored cells (5 million: 100,000 rows of 50 columns fit, a file that
     // repeats one cell over the whole grid does not).
     void guardar(Folha& folha, long long linha, long long coluna, const Celula& c);
     // The same cell over `linhas` rows from `linha` (rows an .ods repeats).
