@@ -13,7 +13,7 @@ RAIZ=$(pwd)
 PACOTES=(build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libgl-dev
   firebird3.0-server-core firebird3.0-utils firebird3.0-server firebird-dev
-  liborcus-dev libfreexl-dev libxlsxwriter-dev
+  liborcus-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev)
@@ -55,10 +55,12 @@ fuzz() {
   cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-fuzz -j"$(nproc)"
   local segundos=${TARIFEX_FUZZ_SEGUNDOS:-60}
-  for alvo in ini numero; do
+  for alvo in ini numero xlsx ods xls lista; do
+    local maximo=4096
+    [ "$alvo" = xls ] && maximo=8192 # the smallest .xls a spreadsheet program writes is over 5 KB
     mkdir -p "build-fuzz/novos/$alvo"
     echo "fuzz_$alvo: ${segundos} s"
-    if ! "./build-fuzz/fuzz_$alvo" -max_total_time="$segundos" -max_len=4096 \
+    if ! "./build-fuzz/fuzz_$alvo" -max_total_time="$segundos" -max_len="$maximo" \
         -artifact_prefix="build-fuzz/falha-$alvo-" "build-fuzz/novos/$alvo" "fuzz/corpus/$alvo" \
         >"build-fuzz/$alvo.log" 2>&1; then
       tail -n 60 "build-fuzz/$alvo.log"
