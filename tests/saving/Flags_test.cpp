@@ -242,6 +242,9 @@ TEST_F(Flags, GravarFlagsSoComOQueFoiDado) {
     EXPECT_EQ(promocao().inteiro("flag1"), 1);
     EXPECT_EQ(promocao().inteiro("flag3"), 3);
     EXPECT_EQ(promocao().texto("flag_abc"), "B"); // left out: kept
+    // An empty ABC flag (a list cell never filled) is the empty text, not NULL.
+    fl().GravarFlags("1000001", "", "", "", "", "", "", QString());
+    EXPECT_EQ(promocao()["flag_abc"], Lido::texto(""));
     fl().GravarFlags("999999", "1", "", "", "", "", "", "A");
     fl().GravarFlags("10000000", "1", "", "", "", "", "", "A");
     EXPECT_EQ(promocoes(), 1);
@@ -260,6 +263,9 @@ TEST_F(Flags, GravarComprasSoComOQueFoiDado) {
     EXPECT_EQ(d.texto("flag1"), "A");
     EXPECT_EQ(d.texto("flag2"), "X");
     EXPECT_EQ(d.texto("observacao"), "comprar em maio");
+    fl().GravarCompras("1000001", "", "", "", QString());
+    EXPECT_EQ(leitura->celula("select * from n_compras where produto = 1000001", "observacao"),
+              Lido::texto(""));
     fl().GravarCompras("0", "A", "", "", "-");
     EXPECT_EQ(leitura->linhas("select produto from n_compras"), 1);
 }
