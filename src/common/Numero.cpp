@@ -107,6 +107,28 @@ int inteiroDaColuna(long long valor) {
 QString formatarNumero(double valor, int casas, bool milhar) {
     double v = arredondar(valor, casas);
     if (v == 0.0) v = 0.0; // no "-0,00"
+    // The rounded value has at most `casas` decimals, so its fixed notation shows it as it is; the
+    // digits are grouped in one buffer (the sheet and the footer format on every write).
+    char digitos[352];
+    // Beyond 15 digits a binary tie may show; there the general formatter decides as before.
+    const bool direto = casas >= 0 && casas <= 9 && std::fabs(v) * potencias10[casas] < 1e15;
+    const int n = direto ? std::snprintf(digitos, sizeof digitos, "%.*f", casas, std::fabs(v)) : -1;
+    if (n > 0 && n < static_cast<int>(sizeof digitos)) {
+        const int inteiros = casas > 0 ? n - casas - 1 : n;
+        char saida[480];
+        int o = 0;
+        if (v < 0) saida[o++] = '-';
+        for (int i = 0; i < inteiros; ++i) {
+            if (milhar && i > 0 && (inteiros - i) % 3 == 0) saida[o++] = '.';
+            saida[o++] = digitos[i];
+        }
+        if (casas > 0) {
+            saida[o++] = ',';
+            for (int i = inteiros + 1; i < n; ++i)
+                saida[o++] = digitos[i];
+        }
+        return QString::fromLatin1(saida, o);
+    }
     QString texto = QString::number(std::fabs(v), 'f', casas);
     QString inteiro = texto.section('.', 0, 0);
     QString decimais = casas > 0 ? texto.section('.', 1, 1) : QString();
