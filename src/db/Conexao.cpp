@@ -48,16 +48,22 @@ struct Conexao::Impl {
     // dropped first.
     Anexo& anexo(const QString& banco) {
         if (banco.isEmpty()) throw ErroBanco(QStringLiteral("Database name is missing"));
+        // The connection itself may be on the one dropped (a read of its own database through
+        // LerConsultaEm): it then takes the new attachment, or none when attaching fails.
+        bool eraAtual = false;
         const auto achado = anexos.find(banco);
         if (achado != anexos.end()) {
             if (achado->second.credenciais == credenciais && achado->second.anexo->responde())
                 return *achado->second.anexo;
+            eraAtual = atual == achado->second.anexo.get();
+            if (eraAtual) atual = nullptr;
             anexos.erase(achado);
         }
         conferirDestino(banco);
         auto novo = std::make_unique<Anexo>(banco, usuario, senha);
         Anexo& r = *novo;
         anexos[banco] = Mantido{std::move(novo), credenciais};
+        if (eraAtual) atual = &r;
         return r;
     }
 };

@@ -92,6 +92,18 @@ TEST_P(AnexosTeste, ASwitchAfterTheDatabaseFailedAttachesItAgain) {
     EXPECT_EQ(AIBQOR.anexosAbertos(), 2);
 }
 
+TEST_P(AnexosTeste, AReadNamingTheConnectionsOwnFailedDatabaseAttachesItAgainForBoth) {
+    executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
+                     "mon$system_flag = 0"});
+    Qry_Geral.LerConsultaEm(banco, "select Nome from Produtos where Codigo = 1000001");
+    EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+    EXPECT_TRUE(AIBQOR.conectado());
+    Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = 13 Where Codigo = 1000001");
+    Qry_Geral.LerConsulta("select Alvora1 from Produtos where Codigo = 1000001");
+    EXPECT_EQ(Qry_Geral.real("Alvora1"), 13.0);
+    EXPECT_EQ(AIBQOR.anexosAbertos(), 1);
+}
+
 TEST_P(AnexosTeste, AReadOfTheSupportDatabaseLeavesTheConnectionOnTheStore) {
     const QString suporte = novoSuporteAqui();
     executar(suporte, {"insert into VALORES_PADRAO (VALOR) values (9.9)"});
