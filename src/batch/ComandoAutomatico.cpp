@@ -119,7 +119,8 @@ void ComandoAutomatico::Button5Click() {
     executar(tabela, opcoes);
     // 10.
     if (escreverArquivoLista) escreverArquivoLista(tabela);
-    resultado_.tabela = tabela;
+    // 12 (in part). The run table is not kept by the command; the report takes it over.
+    resultado_.tabela = std::move(tabela);
     resultado_.executado = true;
     // 11. Review.
     std::unique_ptr<VisaoLote> revisao = novaJanela();
