@@ -1,5 +1,7 @@
 #include "Lote.h"
 
+#include "ExecucaoLote.h"
+
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
 #include "common/Caminhos.h"
@@ -26,12 +28,6 @@ int falhar(const QString& texto, int status = 1) {
     return status;
 }
 
-void imprimir(const QJsonObject& o) {
-    const QByteArray linha = QJsonDocument(o).toJson(QJsonDocument::Compact);
-    std::fwrite(linha.constData(), 1, static_cast<size_t>(linha.size()), stdout);
-    std::fputc('\n', stdout);
-}
-
 // The store name a batch window gets from the store list's text, as the automatic command gives it.
 QString lojaDoLote(const QString& loja) {
     if (loja == u"TALUÇENA"_s) return u"TALUCENA"_s;
@@ -54,6 +50,20 @@ QJsonValue valorJson(const QVariant& v) {
 
 } // namespace
 
+void imprimirLinha(const QJsonObject& o) {
+    const QByteArray linha = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    std::fwrite(linha.constData(), 1, static_cast<size_t>(linha.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+QJsonObject itemJson(const ItemLote& item) {
+    QJsonObject campos;
+    for (int c = 0; c < QuantidadeCamposLote; ++c)
+        campos.insert(camposLote()[static_cast<size_t>(c)].nome,
+                      valorJson(item.valor(static_cast<CampoLote>(c))));
+    return campos;
+}
+
 std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString& erro) {
     ArgumentosLote a;
     for (int i = 0; i < args.size(); ++i) {
@@ -74,6 +84,18 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             if (!valor(a.usuario)) return std::nullopt;
         } else if (arg == u"--obedecer-minimo"_s) {
             a.obedecerMinimo = true;
+        } else if (arg == u"--executar"_s) {
+            a.executar = true;
+        } else if (arg == u"--nao-calcular"_s) {
+            a.naoCalcular = true;
+        } else if (arg == u"--guardar-preco-anterior"_s) {
+            a.guardarPrecoAnterior = true;
+        } else if (arg == u"--permitir-lucro-negativo"_s) {
+            a.permitirLucroNegativo = true;
+        } else if (arg == u"--maior-valor"_s) {
+            a.maiorValor = true;
+        } else if (arg == u"--sim"_s) {
+            a.sim = true;
         } else if (arg == u"--aumentar"_s) {
             QString p;
             if (!valor(p)) return std::nullopt;
@@ -87,6 +109,12 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             erro = u"unknown argument %1"_s.arg(arg);
             return std::nullopt;
         }
+    }
+    if (!a.executar &&
+        (a.naoCalcular || a.guardarPrecoAnterior || a.permitirLucroNegativo || a.maiorValor || a.sim)) {
+        erro = u"the run's options (--nao-calcular, --guardar-preco-anterior, --permitir-lucro-negativo, "
+               "--maior-valor, --sim) need --executar"_s;
+        return std::nullopt;
     }
     if (a.loja.isEmpty() || a.planilha.isEmpty()) {
         erro = u"--loja and --planilha are required"_s;
@@ -130,6 +158,7 @@ int executarLote(const QStringList& argumentos) {
         return falhar(
             u"cannot open the database of store %1: %2"_s.arg(a->loja, dialogos.textos().join(u" | "_s)));
     dialogos.limpar();
+    if (a->executar) return executarCalculoLote(*a, w, dialogos);
 
     // The batch window for the store, as the automatic command opens it.
     JanelaLote janela(w);
@@ -155,18 +184,14 @@ int executarLote(const QStringList& argumentos) {
                       dialogos.textos().value(dialogos.textos().size() - 1));
 
     for (const ItemLote& item : janela.csDados.itens()) {
-        QJsonObject campos;
-        for (int c = 0; c < QuantidadeCamposLote; ++c)
-            campos.insert(camposLote()[static_cast<size_t>(c)].nome,
-                          valorJson(item.valor(static_cast<CampoLote>(c))));
-        imprimir(QJsonObject{{u"item"_s, campos}});
+        imprimirLinha(QJsonObject{{u"item"_s, itemJson(item)}});
     }
     QJsonArray mensagens;
     for (const QString& t : dialogos.textos())
         mensagens.append(t);
-    imprimir(QJsonObject{{u"resumo"_s, QJsonObject{{u"itens"_s, janela.csDados.quantidade()},
-                                                   {u"lista_tem_precos"_s, w.g.ListaTemPrecos},
-                                                   {u"mensagens"_s, mensagens}}}});
+    imprimirLinha(QJsonObject{{u"resumo"_s, QJsonObject{{u"itens"_s, janela.csDados.quantidade()},
+                                                        {u"lista_tem_precos"_s, w.g.ListaTemPrecos},
+                                                        {u"mensagens"_s, mensagens}}}});
     return 0;
 }
 

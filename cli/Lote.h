@@ -1,9 +1,14 @@
 #pragma once
 // `tarifex lote`: the batch window's spreadsheet import without a window.
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+namespace tarifex {
+class ItemLote;
+}
 
 namespace tarifex::cli {
 
@@ -13,7 +18,20 @@ struct ArgumentosLote {
     QString usuario; // empty: from TARIFEX_USUARIO
     bool obedecerMinimo = false;
     int aumentar = 0;
+    // --executar: the automatic command's run after the import, with the batch window's options
+    // ticked only when given ("Permitir Lucro Negavito" too, which the window ticks at start).
+    bool executar = false;
+    bool naoCalcular = false;
+    bool guardarPrecoAnterior = false;
+    bool permitirLucroNegativo = false;
+    bool maiorValor = false;
+    bool sim = false; // answers Yes to the run's confirmation
 };
+
+// One list item as a JSON object: the 45 field names, null for a field never assigned.
+QJsonObject itemJson(const ItemLote& item);
+// One compact JSON line on standard output.
+void imprimirLinha(const QJsonObject& objeto);
 
 // Parses the arguments after "lote"; the problem in `erro` when they are malformed.
 std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString& erro);

@@ -32,13 +32,20 @@ void mostrarUso() {
         "      anything runs; 1 when a connection, the product load or an input failed, an input\n"
         "      could not be done, or --gravar did not save (the reason on stderr).\n"
         "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
-        "               [--aumentar P]\n"
+        "               [--aumentar P] [--executar [--nao-calcular] [--guardar-preco-anterior]\n"
+        "               [--permitir-lucro-negativo] [--maior-valor] [--sim]]\n"
         "      imports the spreadsheet into a batch list for store LOJA with the column map of\n"
         "      config_columns.ini in the host folder (the file is not rewritten), writes the working\n"
         "      list file CalcTemp.xml ($TARIFEX_LISTA_DIR or ~/ListaCalculo/) and prints one JSON\n"
         "      line {\"item\": {...}} per list item, then {\"resumo\": {...}}. User and password as\n"
         "      for calcular. Exit status: 0 when the import completed (also with no row for the\n"
-        "      store), 1 when it could not (the reason on stderr), 2 for a malformed command line.\n",
+        "      store), 1 when it could not (the reason on stderr), 2 for a malformed command line.\n"
+        "      --executar then runs the list as the workbench's \"Automático\" does, with the batch\n"
+        "      window's options ticked only when given (\"Permitir Lucro Negavito\" too); its question\n"
+        "      is answered Yes only with --sim. The items then carry Lucro, CustoSaida and Calculado,\n"
+        "      the summary \"calculados\" and \"nao_calculados\"; a progress line goes to stderr when\n"
+        "      it is a terminal. Exit status 0 only when the run went through every item; 1 when it\n"
+        "      was not confirmed, refused (\"Cálculo não realizado.\") or stopped at an item (named).\n",
         stderr);
 }
 

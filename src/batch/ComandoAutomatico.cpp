@@ -106,6 +106,7 @@ void ComandoAutomatico::Button5Click() {
         w.focar(eCodigo);
         return;
     }
+    resultado_.confirmado = true;
     // 6. Store check, on the first item only.
     if (tabela.item(0).texto(CampoLote::Empresa) != loja) {
         resultado_.recusado = true;

@@ -1,8 +1,11 @@
 #include "ui/TFormPrincipal.h"
 
+#include "batch/ComandoAutomatico.h"
+#include "batch/JanelaLote.h"
 #include "ui/Estilo.h"
 #include "ui/Montagem.h"
 #include "ui/QtInteracao.h"
+#include "ui/TFrmLote.h"
 #include "ui/Vinculador.h"
 #include "workbench/Workbench.h"
 
@@ -30,6 +33,7 @@ TFormPrincipal::TFormPrincipal(Workbench& w, QWidget* dono)
 
 TFormPrincipal::~TFormPrincipal() {
     // Unbind first: the widgets go with this window, the workbench may stay.
+    if (w_) w_->automatico().exibirJanela = nullptr;
     vinculador_.reset();
     proprio_.reset();
 }
@@ -84,6 +88,11 @@ void TFormPrincipal::construir() {
     }
     posicionarPaineis();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormPrincipal::janelaEmFoco);
+    // "Automático" shows its batch windows modally over this one.
+    w_->automatico().exibirJanela = [this](JanelaLote& janela) {
+        TFrmLote lote(janela, this);
+        lote.exec();
+    };
 }
 
 QWidget* TFormPrincipal::widgetDe(const QString& nome) const {

@@ -1,0 +1,118 @@
+#include "ExecucaoLote.h"
+
+#include "batch/ComandoAutomatico.h"
+#include "batch/FormConfig.h"
+#include "batch/JanelaLote.h"
+#include "common/Interacao.h"
+#include "workbench/Workbench.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tarifex::cli {
+
+namespace {
+
+int falhar(const QString& texto) {
+    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(texto));
+    return 1;
+}
+
+} // namespace
+
+int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistrada& dialogos) {
+    ComandoAutomatico& comando = w.automatico();
+    // The confirmation of the run: Yes only with --sim.
+    dialogos.respostaPadrao = a.sim;
+
+    // The batch window as the buyer uses it: import, tick the options, "Executar"; the review
+    // window is closed at once. Every close writes the working list file, except after an import
+    // that failed, which leaves it as it was.
+    bool primeira = true;
+    bool importou = false;
+    QString falhaImportacao;
+    std::vector<ItemLote> importados;
+    comando.exibirJanela = [&](JanelaLote& janela) {
+        if (!primeira) {
+            janela.despachar([&] { janela.FormClose(); });
+            return;
+        }
+        primeira = false;
+        janela.ctl(lote::chObedecerMinimo).setMarcado(a.obedecerMinimo);
+        janela.ctl(lote::eAumentar).setTexto(QString::number(a.aumentar));
+        janela.exibirFormConfig = [](FormConfig&) { return true; };
+        dialogos.arquivos = QStringList{QFileInfo(a.planilha).absoluteFilePath()};
+        const size_t antes = dialogos.registros.size();
+        importou = janela.despachar([&] { janela.ImportarPlanilha(); });
+        if (!importou) {
+            for (size_t i = antes; i < dialogos.registros.size(); ++i)
+                if (dialogos.registros[i].tipo != u"arquivo"_s) falhaImportacao = dialogos.registros[i].texto;
+            janela.btFecharClick();
+            return;
+        }
+        importados = janela.csDados.itens();
+        // "Não calcular" can be ticked only when the import enabled it.
+        if (a.naoCalcular && janela.ctl(lote::chNaoCalcular).habilitado())
+            janela.ctl(lote::chNaoCalcular).setMarcado(true);
+        janela.ctl(lote::chGuardarPrecoAnterior).setMarcado(a.guardarPrecoAnterior);
+        janela.ctl(lote::chPermitirLucroNegativo).setMarcado(a.permitirLucroNegativo);
+        janela.ctl(lote::chMaiorValor).setMarcado(a.maiorValor);
+        if (janela.ctl(lote::btExecutar).habilitado())
+            janela.btExecutarClick();
+        else
+            janela.btFecharClick();
+        janela.despachar([&] { janela.FormClose(); });
+    };
+
+    // A progress line for a person watching: only when standard error is a terminal.
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    if (terminal)
+        w.eProgressBar().aoAlterar = [](const Controle& c) {
+            const auto& barra = static_cast<const BarraProgresso&>(c);
+            if (barra.visivel() && barra.posicao() > 0)
+                std::fprintf(stderr, "\rtarifex lote: item %d/%d", barra.posicao(), barra.maximo());
+        };
+    const bool semFalha = w.despachar([&] { w.clicar(u"Button5"_s); });
+    if (terminal) std::fputc('\n', stderr);
+    w.eProgressBar().aoAlterar = nullptr;
+    const ComandoAutomatico::Resultado& r = comando.resultado();
+
+    // The items as the run left them; without a run, as imported.
+    const std::vector<ItemLote>& itens = r.tabela.quantidade() > 0 ? r.tabela.itens() : importados;
+    int calculados = 0;
+    for (const ItemLote& item : itens) {
+        imprimirLinha(QJsonObject{{u"item"_s, itemJson(item)}});
+        calculados += item.texto(CampoLote::Calculado) == u"SIM"_s;
+    }
+    QJsonArray mensagens;
+    for (const QString& t : dialogos.textos())
+        mensagens.append(t);
+    imprimirLinha(QJsonObject{
+        {u"resumo"_s, QJsonObject{{u"itens"_s, static_cast<int>(itens.size())},
+                                  {u"lista_tem_precos"_s, w.g.ListaTemPrecos},
+                                  {u"calculados"_s, calculados},
+                                  {u"nao_calculados"_s, static_cast<int>(itens.size()) - calculados},
+                                  {u"mensagens"_s, mensagens}}}});
+
+    if (!importou)
+        return falhar(u"the import did not complete: "_s +
+                      (falhaImportacao.isEmpty() ? u"failure"_s : falhaImportacao));
+    if (!semFalha)
+        return falhar(
+            u"the run stopped at item %1: %2"_s.arg(r.itemComErro.isEmpty() ? u"?"_s : r.itemComErro,
+                                                    dialogos.textos().value(dialogos.textos().size() - 1)));
+    if (r.itens == 0) return falhar(u"nothing to run: the list is empty"_s);
+    if (!r.confirmado) return falhar(u"the run was not confirmed (give --sim to answer Yes)"_s);
+    if (r.recusado)
+        return falhar(u"Cálculo não realizado.: the list's first item is not of store %1"_s.arg(a.loja));
+    if (!r.executado) return falhar(u"the run did not complete"_s);
+    return 0;
+}
+
+} // namespace tarifex::cli

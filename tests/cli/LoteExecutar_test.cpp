@@ -1,0 +1,153 @@
+// `tarifex lote --executar`: the import, then the automatic command's run with the options of the
+// command line, on a private copy of the demo chain.
+#include "cli/ProgramaTarifex.h"
+
+#include "batch/EscritaPlanilha.h"
+#include "common/BancoTeste.h"
+#include "common/Ini.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace tarifex::teste {
+
+namespace {
+
+struct Saida {
+    std::vector<QJsonObject> itens;
+    QJsonObject resumo;
+};
+
+Saida lerSaida(const Execucao& r) {
+    Saida s;
+    for (const QByteArray& linha : r.saida.split('\n')) {
+        if (linha.trimmed().isEmpty()) continue;
+        const QJsonObject o = QJsonDocument::fromJson(linha).object();
+        if (o.contains(u"item"_s)) s.itens.push_back(o[u"item"_s].toObject());
+        if (o.contains(u"resumo"_s)) s.resumo = o[u"resumo"_s].toObject();
+    }
+    return s;
+}
+
+class LoteExecutar : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pasta = copiaDemo();
+        banco = ArquivoIni(pasta + u"/dbconfig.ini"_s).ler(u"DB"_s, u"ALVORA"_s);
+        listas = novaPasta();
+        // Code in A, store in B, the six prices of the normal table in C to H, rule "Individual".
+        QFile ini(pasta + u"/config_columns.ini"_s);
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=1\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n"
+                  "[NORMAL]\r\nPreco1=C\r\nPreco2=D\r\nPreco3=E\r\nPreco4=F\r\nPreco5=G\r\nPreco6=H\r\n"
+                  "RegraPrecoCalculo=1\r\n");
+        ini.close();
+        planilha = pasta + u"/precos.xlsx"_s;
+        // 1000012 with all six new prices; 1000005 with a new cash price only.
+        EscreverPlanilhaXlsx(
+            planilha, {u"Codigo"_s, u"Loja"_s, u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s, u"P6"_s},
+            {{1000012, u"alvora "_s, 210.0, 215.0, 220.0, 225.0, 230.0, 240.0},
+             {1000005, u"ALVORA"_s, 300.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
+    }
+
+    Execucao lote(const QStringList& extras) {
+        QProcessEnvironment env = ambiente(pasta);
+        env.insert(u"TARIFEX_LISTA_DIR"_s, listas);
+        return executarTarifex(
+            QStringList{u"lote"_s, u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, planilha} + extras, env);
+    }
+    std::vector<double> precos(long long codigo) {
+        std::vector<double> r;
+        for (int n = 1; n <= 6; ++n)
+            r.push_back(
+                consultar(banco, u"select alvora%1 from produtos where codigo = %2"_s.arg(n).arg(codigo))
+                    .toDouble());
+        return r;
+    }
+
+    QString pasta, banco, listas, planilha;
+};
+
+TEST_F(LoteExecutar, PriceUpdateWritesTheListsPricesAndReportsEachItem) {
+    const std::vector<double> antes = precos(1000005);
+    const Execucao r = lote({u"--executar"_s, u"--nao-calcular"_s, u"--sim"_s});
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    const Saida s = lerSaida(r);
+    ASSERT_EQ(s.itens.size(), 2u);
+    EXPECT_EQ(s.itens[0][u"Codigo"_s].toInt(), 1000012);
+    EXPECT_EQ(s.itens[0][u"Calculado"_s].toString(), u"SIM"_s);
+    EXPECT_TRUE(s.itens[0][u"Lucro"_s].isNull()) << "no calculation, no margin";
+    EXPECT_EQ(s.itens[1][u"Calculado"_s].toString(), u"SIM"_s);
+    EXPECT_EQ(s.resumo[u"calculados"_s].toInt(), 2);
+    EXPECT_EQ(s.resumo[u"nao_calculados"_s].toInt(), 0);
+    EXPECT_EQ(s.resumo[u"itens"_s].toInt(), 2);
+    EXPECT_EQ(s.resumo[u"mensagens"_s].toArray().first().toString(),
+              u"Deseja apena atualizar os preços de todos os 2 itens?"_s);
+    EXPECT_EQ(precos(1000012), (std::vector<double>{210, 215, 220, 225, 230, 240}));
+    // Levels without a new price keep the current ones.
+    EXPECT_EQ(precos(1000005), (std::vector<double>{300, antes[1], antes[2], antes[3], antes[4], antes[5]}));
+    EXPECT_TRUE(QFile::exists(listas + u"/CalcTemp.xml"_s));
+}
+
+TEST_F(LoteExecutar, WithoutSimTheRunIsNotConfirmed) {
+    const std::vector<double> antes = precos(1000012);
+    const Execucao r = lote({u"--executar"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.erros.contains("not confirmed")) << r.erros.toStdString();
+    const Saida s = lerSaida(r);
+    ASSERT_EQ(s.itens.size(), 2u);
+    EXPECT_TRUE(s.itens[0][u"Calculado"_s].isNull());
+    EXPECT_EQ(s.resumo[u"calculados"_s].toInt(), 0);
+    EXPECT_EQ(s.resumo[u"nao_calculados"_s].toInt(), 2);
+    EXPECT_EQ(precos(1000012), antes);
+}
+
+TEST_F(LoteExecutar, FullCalculationSavesAsABatchCalculation) {
+    const Execucao r = lote({u"--executar"_s, u"--sim"_s, u"--permitir-lucro-negativo"_s});
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    const Saida s = lerSaida(r);
+    ASSERT_EQ(s.itens.size(), 2u);
+    EXPECT_EQ(s.itens[0][u"Calculado"_s].toString(), u"SIM"_s);
+    ASSERT_TRUE(s.itens[0][u"Lucro"_s].isDouble());
+    ASSERT_TRUE(s.itens[0][u"CustoSaida"_s].isDouble());
+    EXPECT_DOUBLE_EQ(s.itens[0][u"Lucro"_s].toDouble(),
+                     consultar(banco, u"select lucro from calculo where codigo = 1000012"_s).toDouble());
+    EXPECT_EQ(consultar(banco, u"select calculo_lote from calculo where codigo = 1000012"_s).toString(),
+              u"S"_s);
+    EXPECT_EQ(consultar(banco, u"select arquivo from calculo where codigo = 1000012"_s).toString(), planilha);
+    // The cash price 210 as typed, moved to the chain's standard prices by the workbench: stored in
+    // the product and in its calculation record alike.
+    const double avista =
+        consultar(banco, u"select alvora1 from produtos where codigo = 1000012"_s).toDouble();
+    EXPECT_NE(avista, 199.9);
+    EXPECT_NEAR(avista, 210, 5);
+    EXPECT_EQ(consultar(banco, u"select vlr_avista from calculo where codigo = 1000012"_s).toDouble(),
+              avista);
+}
+
+TEST_F(LoteExecutar, FailureInTheMiddleNamesTheItem) {
+    executar(banco, {u"create exception travado 'produto travado'"_s,
+                     u"create trigger trava for Produtos before update as begin "
+                     "if (new.codigo = 1000005) then exception travado; end"_s,
+                     u"grant usage on exception travado to public"_s});
+    const Execucao r = lote({u"--executar"_s, u"--nao-calcular"_s, u"--sim"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.erros.contains("item 1000005")) << r.erros.toStdString();
+    const Saida s = lerSaida(r);
+    ASSERT_EQ(s.itens.size(), 2u);
+    EXPECT_EQ(s.itens[0][u"Calculado"_s].toString(), u"SIM"_s);
+    EXPECT_TRUE(s.itens[1][u"Calculado"_s].isNull());
+    EXPECT_EQ(s.resumo[u"calculados"_s].toInt(), 1);
+    EXPECT_EQ(precos(1000012)[0], 210) << "the item before the failure stays saved";
+}
+
+TEST_F(LoteExecutar, RunOptionsNeedExecutar) {
+    const Execucao r = lote({u"--nao-calcular"_s});
+    EXPECT_EQ(r.status, 2);
+}
+
+} // namespace
+} // namespace tarifex::teste
