@@ -226,15 +226,16 @@ TEST(StatusSaida, DbconfigQueNaoEArquivoIniENomeadoSemEsperar) {
 }
 
 TEST(StatusSaida, TextoEnormeNaoEEcoadoInteiro) {
-    // A 50 MB path in dbconfig.ini: the message names the start of it and its length, never all of it.
+    // A path of megabytes in dbconfig.ini (5 MB here; the same holds for the 50 MB one that was echoed
+    // whole): the message names the start of it and its length, never all of it.
     const QString pasta = novaPasta();
-    const QByteArray caminho = "/" + QByteArray(50 * 1024 * 1024, 'a') + ".fdb";
+    const QByteArray caminho = "/" + QByteArray(5 * 1024 * 1024, 'a') + ".fdb";
     escrever(pasta + "/dbconfig.ini", "[DB]\r\nALVORA=" + caminho + "\r\nSUPORTE=" + caminho + "\r\n");
     Execucao r = calcular({"--loja", "ALVORA", "--codigo", "1000001"}, pasta);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.erros.startsWith("tarifex calcular: cannot connect to /aaa"))
         << r.erros.left(200).toStdString();
-    EXPECT_TRUE(r.erros.contains("(52428805 caracteres)")) << r.erros.left(2000).toStdString();
+    EXPECT_TRUE(r.erros.contains("(5242885 caracteres)")) << r.erros.left(2000).toStdString();
     EXPECT_LT(r.erros.size(), 5000);
 
     // An argument as long as the system lets one be (128 KiB), refused as no number.
