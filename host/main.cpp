@@ -10,6 +10,7 @@
 // The user comes from $TARIFEX_USUARIO or a prompt, the password from $TARIFEX_SENHA or a prompt;
 // neither is taken from the command line.
 #include "Plugin.h"
+#include "Sair.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,11 +191,7 @@ int main(int argc, char** argv) {
         plugin.chamar(titulo, &janela, sessao.proximoValor++, sessao.banco, sessao.usuario, sessao.senha);
     });
     menu->addSeparator();
-    // Ctrl+Q leaves the program from any of its windows, the borderless workbench too.
-    QAction* sair = menu->addAction(QStringLiteral("Sair"));
-    sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    sair->setShortcutContext(Qt::ApplicationShortcut);
-    janela.addAction(sair);
+    QAction* sair = host::criarSair(menu, &janela);
     QObject::connect(sair, &QAction::triggered, &app, &QApplication::quit);
 
     janela.show();
