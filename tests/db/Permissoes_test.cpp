@@ -54,17 +54,6 @@ TEST_P(PermissoesTeste, GrantedToAUserListedByWholeNameInARowOfTheSettingWithAPo
         {"no user (LIKE '%%' finds every row)", nomesLongos, PERMISSAO_CALCULO, "", false},
         {"a whole name", nomesLongos, PERMISSAO_CALCULO, "MARIANA", true},
         {"a whole name with a dot", nomesLongos, PERMISSAO_CALCULO, "JOAO.SILVA", true},
-        // Both rows contain "ANA": the first one found decides, and it lists MARIANA only.
-        {"only a later row of the setting lists the user",
-         {{1, "PERMISSAO_CALCULO_NEGATIVO", "MARIANA"}, {2, "PERMISSAO_CALCULO_NEGATIVO", "ANA"}},
-         PERMISSAO_CALCULO_NEGATIVO,
-         "ANA",
-         false},
-        {"the first row lists the user",
-         {{1, "PERMISSAO_CALCULO_NEGATIVO", "MARIANA"}, {2, "PERMISSAO_CALCULO_NEGATIVO", "ANA"}},
-         PERMISSAO_CALCULO_NEGATIVO,
-         "MARIANA",
-         true},
         {"ID 0", {{0, "PERMISSAO_CALCULO", "ANA"}}, PERMISSAO_CALCULO, "ANA", false},
         {"ID below 0", {{-1, "PERMISSAO_CALCULO_50000", "ANA"}}, PERMISSAO_CALCULO_50000, "ANA", false},
         {"another case", {{1, "PERMISSAO_CALCULO", "ANA"}}, PERMISSAO_CALCULO, "ana", false},
@@ -81,15 +70,18 @@ TEST_P(PermissoesTeste, GrantedToAUserListedByWholeNameInARowOfTheSettingWithAPo
     }
 }
 
-TEST_P(PermissoesTeste, APermissionIsOneReadOfTheSetting) {
+TEST_P(PermissoesTeste, TheFirstRowFoundDecidesInOneReadOfTheSetting) {
+    // A fresh table, so the rows are found in the order they were written. Both contain "ANA"; the
+    // first lists MARIANA only.
     propriedade(1, "PERMISSAO_CALCULO", "MARIANA");
     propriedade(2, "PERMISSAO_CALCULO", "ANA");
     QStringList leituras;
     AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros&, bool) {
         if (sql.contains("Propriedade")) leituras << sql;
     };
-    ler(PERMISSAO_CALCULO, "ANA");
+    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
     AIBQOR.aoExecutar = nullptr;
+    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "MARIANA"));
     EXPECT_EQ(leituras,
               QStringList{"SELECT ID, VALOR FROM Propriedade WHERE NOME = 'PERMISSAO_CALCULO' AND   "
                           "VALOR LIKE :Valor"});
