@@ -112,7 +112,24 @@ QString formatarNumero(double valor, int casas, bool milhar) {
     char digitos[352];
     // Beyond 15 digits a binary tie may show; there the general formatter decides as before.
     const bool direto = casas >= 0 && casas <= 9 && std::fabs(v) * potencias10[casas] < 1e15;
-    const int n = direto ? std::snprintf(digitos, sizeof digitos, "%.*f", casas, std::fabs(v)) : -1;
+    int n = -1;
+    if (direto && v == std::trunc(v)) {
+        // A whole number (the footer's quantities): its digits without the general printer.
+        char inverso[24];
+        int k = 0;
+        for (long long inteiro = static_cast<long long>(std::fabs(v)); k == 0 || inteiro > 0; inteiro /= 10)
+            inverso[k++] = static_cast<char>('0' + inteiro % 10);
+        n = 0;
+        while (k > 0)
+            digitos[n++] = inverso[--k];
+        if (casas > 0) {
+            digitos[n++] = '.';
+            for (int i = 0; i < casas; ++i)
+                digitos[n++] = '0';
+        }
+    } else if (direto) {
+        n = std::snprintf(digitos, sizeof digitos, "%.*f", casas, std::fabs(v));
+    }
     if (n > 0 && n < static_cast<int>(sizeof digitos)) {
         const int inteiros = casas > 0 ? n - casas - 1 : n;
         char saida[480];

@@ -22,12 +22,34 @@ void somar(Controle& celula, double valor, const QString& mascara) {
     celula.setTexto(formatarMascara(TextoParaValor(celula.texto()) + valor, mascara));
 }
 
-void somarTotal(Workbench& w, const LinhaRodape& l, bool comVista) {
+// The cells of one footer row, looked up once for the whole fill.
+struct CelulasLinha {
+    Controle* banda[5] = {};
+    Controle* vista = nullptr;
+    Controle* total = nullptr;
+    Controle* valor = nullptr; // null for transfers
+    Controle* lucro = nullptr;
+    int dias = 0;
+};
+
+CelulasLinha celulas(Workbench& w, const LinhaRodape& l) {
+    CelulasLinha c;
+    for (int i = 0; i < 5; ++i)
+        c.banda[i] = &w.ctl(l.banda[i]);
+    c.vista = &w.ctl(l.vista);
+    c.total = &w.ctl(l.total);
+    if (!l.valor.isEmpty()) c.valor = &w.ctl(l.valor);
+    if (!l.lucro.isEmpty()) c.lucro = &w.ctl(l.lucro);
+    c.dias = l.dias;
+    return c;
+}
+
+void somarTotal(const CelulasLinha& l, bool comVista) {
     double total = 0;
-    for (const QString& n : l.banda)
-        total += TextoParaValor(w.ctl(n).texto());
-    if (comVista) total += TextoParaValor(w.ctl(l.vista).texto());
-    w.ctl(l.total).setTexto(formatarMascara(total, mascaraQuantidade));
+    for (const Controle* c : l.banda)
+        total += TextoParaValor(c->texto());
+    if (comVista) total += TextoParaValor(l.vista->texto());
+    l.total->setTexto(formatarMascara(total, mascaraQuantidade));
 }
 
 } // namespace
@@ -63,36 +85,41 @@ void Paineis::VendasDoRodape(long long familia) {
     for (int i = 0; i < 3; ++i)
         w.ctl(linhas[i].percentual).setTexto("0,0");
     const QDate hoje = QDate::currentDate();
+    const CelulasLinha linha[3] = {celulas(w, linhas[0]), celulas(w, linhas[1]), celulas(w, linhas[2])};
+    const CelulasLinha transferencias = celulas(w, linhaTransferencias());
+    static const QString cCodigo = QStringLiteral("codigo"), cQuant = QStringLiteral("quant"),
+                         cDias = QStringLiteral("dias"), cTipo = QStringLiteral("tipo"),
+                         cPag = QStringLiteral("pag"), cData = QStringLiteral("data"),
+                         cVendas = QStringLiteral("vendas"), cLucro = QStringLiteral("lucro");
     for (; !q.fim(); q.proxima()) {
-        const long long codigo = q.inteiro("codigo");
-        const double quant = q.real("quant");
-        const long long dias = q.inteiro("dias");
-        const bool transferencia = q.texto("tipo") == "TRANSFERENCIA";
+        const long long codigo = q.inteiro(cCodigo);
+        const double quant = q.real(cQuant);
+        const long long dias = q.inteiro(cDias);
+        const bool transferencia = q.texto(cTipo) == QLatin1String("TRANSFERENCIA");
         const int coluna = colunaDaBanda(codigo);
         // 4.1 Quantities by band; transfers whatever their age.
         if (coluna >= 0) {
             if (transferencia) {
-                somar(w.ctl(linhaTransferencias().banda[coluna]), quant, mascaraQuantidade);
+                somar(*transferencias.banda[coluna], quant, mascaraQuantidade);
             } else {
                 for (int i = 0; i < 3; ++i)
-                    if (dias <= linhas[i].dias)
-                        somar(w.ctl(linhas[i].banda[coluna]), quant, mascaraQuantidade);
+                    if (dias <= linha[i].dias) somar(*linha[i].banda[coluna], quant, mascaraQuantidade);
             }
         }
         // 4.2 Cash sales.
-        if (q.inteiro("pag") == 1 && !transferencia)
+        if (q.inteiro(cPag) == 1 && !transferencia)
             for (int i = 0; i < 3; ++i)
-                if (dias <= linhas[i].dias) somar(w.ctl(linhas[i].vista), quant, mascaraQuantidade);
+                if (dias <= linha[i].dias) somar(*linha[i].vista, quant, mascaraQuantidade);
         // 4.3
         for (int i = 0; i < 3; ++i)
-            somarTotal(w, linhas[i], false);
-        somarTotal(w, linhaTransferencias(), true);
+            somarTotal(linha[i], false);
+        somarTotal(transferencias, true);
         // 4.4 Value and profit by age: every row, transfers and the 90000 band included.
-        const qint64 idade = q.data("data").daysTo(hoje);
+        const qint64 idade = q.data(cData).daysTo(hoje);
         for (int i = 0; i < 3; ++i)
-            if (idade <= linhas[i].dias) {
-                somar(w.ctl(linhas[i].valor), q.real("vendas"), mascaraValor);
-                somar(w.ctl(linhas[i].lucro), q.real("lucro"), mascaraValor);
+            if (idade <= linha[i].dias) {
+                somar(*linha[i].valor, q.real(cVendas), mascaraValor);
+                somar(*linha[i].lucro, q.real(cLucro), mascaraValor);
             }
     }
 }
