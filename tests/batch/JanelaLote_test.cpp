@@ -23,6 +23,8 @@ class JanelaLoteTeste : public ::testing::Test {
             "values (1000002, 1000002, 'CAMARA 26', NULL, 'X', 'NR', 55.5)"_s,
         });
         b->conectar();
+        // A window on a machine without the column map file.
+        QFile::remove(b->pastaHost + u"/config_columns.ini"_s);
         janela = std::make_unique<JanelaLote>(*b->w);
         janela->Loja = u"ALVORA"_s;
     }

@@ -1,0 +1,149 @@
+// `tarifex lote`: the batch import from the command line, run as a separate program on a copy of
+// the demo chain.
+#include "ProgramaTarifex.h"
+
+#include "batch/ArquivoLista.h"
+#include "batch/EscritaPlanilha.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+using namespace tarifex;
+using namespace tarifex::teste;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LoteCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host = copiaDemo();
+        lista = novaPasta() + u"/lista"_s;
+        QFile mapa(host + u"/config_columns.ini"_s);
+        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
+        mapa.write(
+            "[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=1\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\nFlag1=D\r\n"
+            "[NORMAL]\r\nPreco1=C\r\nRegraPrecoCalculo=0\r\n");
+        mapa.close();
+        mapaAntes = lerArquivo(host + u"/config_columns.ini"_s);
+    }
+    static QByteArray lerArquivo(const QString& caminho) {
+        QFile f(caminho);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QString planilha(const std::vector<std::vector<QVariant>>& linhas) {
+        const QString p = novaPasta() + u"/lista.xlsx"_s;
+        EscreverPlanilhaXlsx(p, {u"CODIGO"_s, u"LOJA"_s, u"PRECO"_s, u"FLAG1"_s}, linhas);
+        return p;
+    }
+    Execucao lote(const QStringList& argumentos) {
+        QProcessEnvironment env = ambiente(host);
+        env.insert(u"TARIFEX_LISTA_DIR"_s, lista);
+        return executarTarifex(QStringList{u"lote"_s} + argumentos, env);
+    }
+    // The JSON lines of standard output.
+    static std::vector<QJsonObject> linhas(const Execucao& r) {
+        std::vector<QJsonObject> v;
+        for (const QByteArray& l : r.saida.split('\n'))
+            if (!l.isEmpty()) v.push_back(QJsonDocument::fromJson(l).object());
+        return v;
+    }
+    QString host, lista;
+    QByteArray mapaAntes;
+};
+
+} // namespace
+
+TEST_F(LoteCli, ImportaEImprimeUmaLinhaPorItemEOResumo) {
+    const QString arquivo = planilha({{1000001, u" alvora"_s, 99.5, u"x"_s},
+                                      {1000004, u"VELTRANE"_s, 10.0},
+                                      {4444444, u"ALVORA"_s, 10.0},
+                                      {1000005, u"ALVORA"_s, 0.0, u"y"_s}});
+    const Execucao r = lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, arquivo, u"--aumentar"_s, u"-3"_s});
+    ASSERT_EQ(r.status, 0) << r.erros.constData();
+    const auto v = linhas(r);
+    ASSERT_EQ(v.size(), 3u); // 1000001, 1000005 (kept by its flag), the summary
+    const QJsonObject primeiro = v[0][u"item"_s].toObject();
+    EXPECT_EQ(primeiro.size(), 45);
+    EXPECT_EQ(primeiro[u"Codigo"_s].toInt(), 1000001);
+    EXPECT_EQ(primeiro[u"CodRef"_s].toInt(), 1000001);
+    EXPECT_EQ(primeiro[u"Empresa"_s].toString(), u"ALVORA"_s);
+    EXPECT_EQ(primeiro[u"NovoPreco1"_s].toDouble(), 99.5);
+    EXPECT_EQ(primeiro[u"NovoPreco2"_s].toDouble(), 0.0);
+    EXPECT_EQ(primeiro[u"Perc"_s].toInt(), -3);
+    EXPECT_EQ(primeiro[u"Flag1"_s].toString(), u"x"_s);
+    EXPECT_EQ(primeiro[u"ABC"_s].toString(), u"-"_s);
+    EXPECT_EQ(primeiro[u"RegraPrecoCalculo"_s].toInt(), 0);
+    for (const char* nulo : {"Valor", "Lucro", "CustoSaida", "Calculado", "Flag2", "Flag6", "Origem",
+                             "Tabela", "Quantidade", "Compras1", "Custo90"})
+        EXPECT_TRUE(primeiro[QString::fromLatin1(nulo)].isNull()) << nulo;
+    const QJsonObject segundo = v[1][u"item"_s].toObject();
+    EXPECT_EQ(segundo[u"Codigo"_s].toInt(), 1000005);
+    EXPECT_EQ(segundo[u"NovoPreco1"_s].toDouble(), 0.0); // a 0 price is no new price
+    const QJsonObject resumo = v[2][u"resumo"_s].toObject();
+    EXPECT_EQ(resumo[u"itens"_s].toInt(), 2);
+    EXPECT_TRUE(resumo[u"lista_tem_precos"_s].toBool());
+    EXPECT_EQ(resumo[u"mensagens"_s].toArray(), QJsonArray{u"Código 4444444 não encontrado"_s});
+    // The working list file holds the two items; the map file was not rewritten.
+    EXPECT_EQ(LerArquivoLista(lista + u"/CalcTemp.xml"_s).registros.size(), 2u);
+    EXPECT_EQ(lerArquivo(host + u"/config_columns.ini"_s), mapaAntes);
+}
+
+TEST_F(LoteCli, TalucenaLeALojaDaPlanilhaSemACedilha) {
+    const QString arquivo = planilha({{1000001, u"TALUÇENA"_s, 5.0}, {1000005, u"talucena"_s, 6.0}});
+    const Execucao r = lote({u"--loja"_s, u"TALUÇENA"_s, u"--planilha"_s, arquivo});
+    ASSERT_EQ(r.status, 0) << r.erros.constData();
+    const auto v = linhas(r);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0][u"item"_s].toObject()[u"Codigo"_s].toInt(), 1000005);
+    EXPECT_EQ(v[0][u"item"_s].toObject()[u"Empresa"_s].toString(), u"TALUCENA"_s);
+}
+
+TEST_F(LoteCli, UmaImportacaoSemLinhasDaLojaTerminaBem) {
+    const QString arquivo = planilha({{1000001, u"VELTRANE"_s, 5.0}});
+    const Execucao r = lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, arquivo, u"--obedecer-minimo"_s});
+    ASSERT_EQ(r.status, 0) << r.erros.constData();
+    const auto v = linhas(r);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0][u"resumo"_s].toObject()[u"itens"_s].toInt(), 0);
+}
+
+TEST_F(LoteCli, UmaImportacaoQueFalhaDeixaOArquivoDeListaComoEstava) {
+    // A list file from before.
+    const QString arquivo = planilha({{1000001, u"ALVORA"_s, 5.0}});
+    ASSERT_EQ(lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, arquivo}).status, 0);
+    const QByteArray antes = lerArquivo(lista + u"/CalcTemp.xml"_s);
+    ASSERT_FALSE(antes.isEmpty());
+    struct Caso {
+        QString planilha;
+        QString trecho;
+    } casos[] = {
+        {novaPasta() + u"/nao_existe.xlsx"_s, u"nao_existe.xlsx"_s},
+        {planilha({{1000001, u"ALVORA"_s, u"dez"_s}}), u"Erro: 'dez' is not a valid floating point value"_s},
+    };
+    for (const auto& c : casos) {
+        const Execucao r = lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, c.planilha});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(QString::fromUtf8(r.erros).contains(c.trecho)) << r.erros.constData();
+        EXPECT_TRUE(r.saida.isEmpty());
+        EXPECT_EQ(lerArquivo(lista + u"/CalcTemp.xml"_s), antes);
+    }
+}
+
+TEST_F(LoteCli, LinhaDeComandoMalFormada) {
+    const QStringList casos[] = {
+        {u"--loja"_s, u"ALVORA"_s},
+        {u"--planilha"_s, u"x.xlsx"_s},
+        {u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, u"x.xlsx"_s, u"--aumentar"_s, u"dez"_s},
+        {u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, u"x.xlsx"_s, u"--sem-sentido"_s},
+        {u"--loja"_s},
+    };
+    for (const QStringList& args : casos) {
+        const Execucao r = lote(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(r.erros.isEmpty());
+    }
+    EXPECT_EQ(lote({u"--loja"_s, u"NENHUMA"_s, u"--planilha"_s, u"x.xlsx"_s}).status, 1);
+}

@@ -1,0 +1,229 @@
+// The batch window and the column map dialog driven with keys and clicks on real widgets, over
+// a real store database and the fixture spreadsheets.
+#include "batch/ImportacaoLote.h"
+#include "common/Ini.h"
+#include "ui/QtTeste.h"
+#include "ui/TFormConfig.h"
+#include "ui/TFrmLote.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace tarifex;
+using namespace tarifex::teste;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class JanelaLoteQt : public ImportacaoLote {
+  protected:
+    void SetUp() override {
+        aplicacao();
+        ImportacaoLote::SetUp();
+        janelaQt = std::make_unique<TFrmLote>(*janela);
+        janelaQt->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janelaQt.get(), 30000));
+        esvaziarEventos();
+    }
+    void TearDown() override {
+        janelaQt.reset();
+        ImportacaoLote::TearDown();
+    }
+    template <typename T = QWidget> T* w(const QString& nome) {
+        T* r = qobject_cast<T*>(janelaQt->widgetDe(nome));
+        EXPECT_NE(r, nullptr) << nome.toStdString();
+        return r;
+    }
+    // Runs `passos` on the map dialog as soon as it is shown (its exec() blocks the click).
+    void noDialogoDoMapa(std::function<void(TFormConfig&)> passos) {
+        auto* relogio = new QTimer(janelaQt.get());
+        QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, passos] {
+            auto* d = qobject_cast<TFormConfig*>(QApplication::activeModalWidget());
+            if (!d) return;
+            relogio->stop();
+            relogio->deleteLater();
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d, 30000));
+            passos(*d);
+        });
+        relogio->start(10);
+    }
+    static QString focado() {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
+    QString ini() const { return b->pastaHost + u"/config_columns.ini"_s; }
+    QByteArray conteudoIni() const {
+        QFile f(ini());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    std::unique_ptr<TFrmLote> janelaQt;
+};
+
+} // namespace
+
+TEST_F(JanelaLoteQt, EscNoDialogoDoMapaNaoGravaNemImporta) {
+    const QByteArray antes = conteudoIni();
+    bool visto = false;
+    noDialogoDoMapa([&](TFormConfig& d) {
+        visto = true;
+        auto* cabecalho = qobject_cast<QLineEdit*>(d.widgetDe(u"eCabecalho"_s));
+        cabecalho->setFocus();
+        EXPECT_EQ(cabecalho->text(), u"1"_s);
+        // Only digits and the full stop get into the header row.
+        QTest::keyClick(cabecalho, Qt::Key_End);
+        QTest::keyClicks(cabecalho, u"a2,x."_s);
+        EXPECT_EQ(cabecalho->text(), u"12."_s);
+        // Enter moves exactly one field along the chain.
+        QTest::keyClick(cabecalho, Qt::Key_Return);
+        EXPECT_EQ(focado(), u"eAba"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focado(), u"eCodigo"_s);
+        // Column letters in capitals, at most four.
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QTest::keyClick(codigo, Qt::Key_Backspace);
+        QTest::keyClicks(codigo, u"abcde"_s);
+        EXPECT_EQ(codigo->text(), u"ABCD"_s);
+        QTest::keyClick(codigo, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(conteudoIni(), antes);
+    EXPECT_EQ(janela->csDados.quantidade(), 0);
+    for (const auto& r : b->dialogos.registros)
+        EXPECT_NE(r.tipo, u"arquivo"_s); // no file dialog
+}
+
+TEST_F(JanelaLoteQt, OkGravaOMapaImportaEAGradeMostraAsColunasDoMapa) {
+    janela->exibirFormConfig = nullptr;
+    janelaQt.reset(); // a view built anew shows the real dialog
+    janelaQt = std::make_unique<TFrmLote>(*janela);
+    janelaQt->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janelaQt.get(), 30000));
+    noDialogoDoMapa([&](TFormConfig& d) {
+        // The 60.000 and 90.000 columns take no input.
+        EXPECT_FALSE(d.widgetDe(u"ePreco60_1"_s)->isEnabled());
+        EXPECT_FALSE(d.widgetDe(u"eRegra90"_s)->isEnabled());
+        EXPECT_TRUE(d.widgetDe(u"eQtd70"_s)->isEnabled());
+        // The Normal rule list with the keyboard: "Cálculo" disables prices 2 to 6 of Normal,
+        // 70.000, 50.000 and 80.000.
+        auto* regra = qobject_cast<QComboBox*>(d.widgetDe(u"eRegraNr"_s));
+        EXPECT_EQ(regra->currentText(), u"Individual"_s);
+        regra->setFocus();
+        QTest::keyClick(regra, Qt::Key_Up);
+        EXPECT_EQ(regra->currentText(), u"Cálculo"_s);
+        for (const QString& s : {u"Nr"_s, u"70"_s, u"50"_s, u"80"_s})
+            EXPECT_FALSE(d.widgetDe(u"ePreco%1_2"_s.arg(s))->isEnabled()) << s.toStdString();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.widgetDe(u"ePrecoNr_2"_s))->text(), QString());
+        // Enter from the Normal "Preço 1" skips the disabled "Preço 2".
+        auto* preco1 = qobject_cast<QLineEdit*>(d.widgetDe(u"ePrecoNr_1"_s));
+        preco1->setFocus();
+        QTest::keyClick(preco1, Qt::Key_Return);
+        EXPECT_EQ(focado(), u"ePreco70_1"_s);
+        // Back to "Individual" and a new column for flag 2.
+        regra->setFocus();
+        QTest::keyClick(regra, Qt::Key_Down);
+        auto* flag2 = qobject_cast<QLineEdit*>(d.widgetDe(u"eFlag2"_s));
+        flag2->setFocus();
+        QTest::keyClicks(flag2, u"j"_s);
+        QTest::mouseClick(qobject_cast<QPushButton*>(d.widgetDe(u"btOk"_s)), Qt::LeftButton);
+    });
+    b->dialogos.arquivos = QStringList{pastaFixtures() + u"lote.xlsx"_s};
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    ArquivoIni lido(ini());
+    EXPECT_EQ(lido.ler(u"COLUNA"_s, u"Flag2"_s), u"J"_s);
+    EXPECT_EQ(lido.ler(u"NORMAL"_s, u"RegraPrecoCalculo"_s), u"1"_s);
+    EXPECT_EQ(lido.ler(u"NORMAL"_s, u"Preco2"_s), QString()); // emptied by "Cálculo"
+    // The import: six items (the Normal price 2 column is gone from the map).
+    auto* grade = janelaQt->grade();
+    ASSERT_TRUE(esperar([&] { return grade->model()->rowCount() == 6; }));
+    EXPECT_EQ(janela->csDados.item(0).valor(CampoLote::NovoPreco2), QVariant(0.0));
+    EXPECT_EQ(janela->csDados.item(0).valor(CampoLote::Flag2), QVariant(u"x"_s)); // flag 2 read from J
+    EXPECT_EQ(w<QLabel>(lote::lblQtd)->text(), u"Qtd.: 6"_s);
+    EXPECT_TRUE(w<QPushButton>(lote::btExecutar)->isEnabled());
+    EXPECT_TRUE(w<QCheckBox>(lote::chNaoCalcular)->isEnabled());
+    EXPECT_FALSE(grade->isColumnHidden(9)); // flag 2 now mapped
+    EXPECT_TRUE(grade->isColumnHidden(10)); // flag 3 not
+    EXPECT_EQ(grade->model()->headerData(1, Qt::Horizontal).toString(), u"Cod Ref"_s);
+    EXPECT_EQ(grade->model()->data(grade->model()->index(0, 23)).toString(), u"100,00"_s);
+}
+
+TEST_F(JanelaLoteQt, InserirFiltrarDeletarEFecharPorTeclasECliques) {
+    // "Inserir Item": the panel and the focus in its entry; digits only; Enter adds; Esc hides.
+    QTest::mouseClick(w<QPushButton>(lote::btInserir), Qt::LeftButton);
+    ASSERT_TRUE(esperar([&] { return focado() == lote::eCodigoInserir; }));
+    EXPECT_TRUE(janelaQt->widgetDe(lote::pnlInserir)->isVisible());
+    auto* codigo = w<QLineEdit>(lote::eCodigoInserir);
+    QTest::keyClicks(codigo, u"10x00005"_s);
+    EXPECT_EQ(codigo->text(), u"1000005"_s); // the initial "0" was selected and typed over
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_EQ(codigo->selectedText(), u"1000005"_s); // selected again, to be typed over
+    QTest::keyClicks(codigo, u"1000003"_s);
+    QTest::keyClick(codigo, Qt::Key_Enter);
+    ASSERT_EQ(janela->csDados.quantidade(), 2);
+    EXPECT_EQ(codigos(), (QStringList{u"1000005"_s, u"1000003"_s}));
+    EXPECT_EQ(w<QLabel>(lote::lblQtd)->text(), u"Qtd.: 2"_s);
+    EXPECT_TRUE(w<QPushButton>(lote::btExecutar)->isEnabled());
+    QTest::keyClick(codigo, Qt::Key_Escape);
+    EXPECT_FALSE(janelaQt->widgetDe(lote::pnlInserir)->isVisible());
+    EXPECT_TRUE(janelaQt->isVisible()); // Esc in the entry does not close the window
+    // The filter menu: "Não calculado" on a list with no "NÃO" shows an empty grid.
+    QTest::mouseClick(w<QPushButton>(lote::btFiltrar), Qt::LeftButton);
+    ASSERT_TRUE(esperar([&] { return janelaQt->menuFiltrar()->isVisible(); }));
+    QTest::keyClick(janelaQt->menuFiltrar(), Qt::Key_Down);
+    QTest::keyClick(janelaQt->menuFiltrar(), Qt::Key_Down);
+    QTest::keyClick(janelaQt->menuFiltrar(), Qt::Key_Return);
+    ASSERT_TRUE(esperar([&] { return janelaQt->grade()->model()->rowCount() == 0; }));
+    EXPECT_EQ(b->dialogos.textos().back(), u"calculado = 'NÃO'"_s);
+    janela->Filtrar(u"Exibir todos"_s);
+    ASSERT_EQ(janelaQt->grade()->model()->rowCount(), 2);
+    // "Deletar Item" on the row under the cursor, chosen with the keyboard.
+    janelaQt->grade()->setFocus();
+    QTest::keyClick(janelaQt->grade(), Qt::Key_Down);
+    ASSERT_EQ(janela->atual, 1);
+    QTest::mouseClick(w<QPushButton>(lote::btDeletar), Qt::LeftButton);
+    EXPECT_EQ(codigos(), QStringList{u"1000005"_s});
+    // An edit in place of the grid.
+    auto* grade = janelaQt->grade();
+    const QModelIndex celula = grade->model()->index(0, 23); // NovoPreco1
+    grade->setCurrentIndex(celula);
+    grade->edit(celula);
+    ASSERT_TRUE(esperar([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_EQ(editor->parentWidget(), grade->viewport()) << editor->objectName().toStdString();
+    editor->selectAll();
+    QTest::keyClicks(editor, u"15,5"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(
+        esperar([&] { return janela->csDados.item(0).valor(CampoLote::NovoPreco1) == QVariant(15.5); }));
+    // "Fechar": the working list file is written, ExecutarLote stays clear.
+    QFile::remove(JanelaLote::caminhoArquivoTrabalho());
+    QTest::mouseClick(w<QPushButton>(lote::btFechar), Qt::LeftButton);
+    ASSERT_TRUE(esperar([&] { return !janelaQt->isVisible(); }));
+    EXPECT_FALSE(janela->ExecutarLote);
+    EXPECT_TRUE(QFile::exists(JanelaLote::caminhoArquivoTrabalho()));
+}
+
+TEST_F(JanelaLoteQt, ACaixaDeFecharEEscTambemGravamOArquivoDeTrabalho) {
+    janela->csDados.adicionar(ItemLote());
+    QFile::remove(JanelaLote::caminhoArquivoTrabalho());
+    janelaQt->close();
+    ASSERT_TRUE(esperar([&] { return !janelaQt->isVisible(); }));
+    EXPECT_TRUE(QFile::exists(JanelaLote::caminhoArquivoTrabalho()));
+    // A second window closed with Esc.
+    QFile::remove(JanelaLote::caminhoArquivoTrabalho());
+    TFrmLote outra(*janela);
+    outra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&outra, 30000));
+    outra.grade()->setFocus();
+    QTest::keyClick(outra.grade(), Qt::Key_Escape);
+    ASSERT_TRUE(esperar([&] { return !outra.isVisible(); }));
+    EXPECT_TRUE(QFile::exists(JanelaLote::caminhoArquivoTrabalho()));
+}
