@@ -54,10 +54,9 @@ class JanelaLoteQt : public ImportacaoLote {
         });
         relogio->start(10);
     }
-    static QString focado() {
-        QWidget* f = QApplication::focusWidget();
-        return f ? f->objectName() : QString();
-    }
+    // The widget with the focus of its window (also while the window system has not yet made
+    // that window the active one).
+    static QString nome(QWidget* f) { return f ? f->objectName() : QString(); }
     QString ini() const { return b->pastaHost + u"/config_columns.ini"_s; }
     QByteArray conteudoIni() const {
         QFile f(ini());
@@ -83,11 +82,11 @@ TEST_F(JanelaLoteQt, EscNoDialogoDoMapaNaoGravaNemImporta) {
         EXPECT_EQ(cabecalho->text(), u"12."_s);
         // Enter moves exactly one field along the chain.
         QTest::keyClick(cabecalho, Qt::Key_Return);
-        EXPECT_EQ(focado(), u"eAba"_s);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focado(), u"eCodigo"_s);
+        EXPECT_EQ(nome(d.focusWidget()), u"eAba"_s);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(nome(d.focusWidget()), u"eCodigo"_s);
         // Column letters in capitals, at most four.
-        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* codigo = qobject_cast<QLineEdit*>(d.focusWidget());
         QTest::keyClick(codigo, Qt::Key_Backspace);
         QTest::keyClicks(codigo, u"abcde"_s);
         EXPECT_EQ(codigo->text(), u"ABCD"_s);
@@ -126,7 +125,7 @@ TEST_F(JanelaLoteQt, OkGravaOMapaImportaEAGradeMostraAsColunasDoMapa) {
         auto* preco1 = qobject_cast<QLineEdit*>(d.widgetDe(u"ePrecoNr_1"_s));
         preco1->setFocus();
         QTest::keyClick(preco1, Qt::Key_Return);
-        EXPECT_EQ(focado(), u"ePreco70_1"_s);
+        EXPECT_EQ(nome(d.focusWidget()), u"ePreco70_1"_s);
         // Back to "Individual" and a new column for flag 2.
         regra->setFocus();
         QTest::keyClick(regra, Qt::Key_Down);
@@ -158,7 +157,7 @@ TEST_F(JanelaLoteQt, OkGravaOMapaImportaEAGradeMostraAsColunasDoMapa) {
 TEST_F(JanelaLoteQt, InserirFiltrarDeletarEFecharPorTeclasECliques) {
     // "Inserir Item": the panel and the focus in its entry; digits only; Enter adds; Esc hides.
     QTest::mouseClick(w<QPushButton>(lote::btInserir), Qt::LeftButton);
-    ASSERT_TRUE(esperar([&] { return focado() == lote::eCodigoInserir; }));
+    ASSERT_TRUE(esperar([&] { return nome(janelaQt->focusWidget()) == lote::eCodigoInserir; }));
     EXPECT_TRUE(janelaQt->widgetDe(lote::pnlInserir)->isVisible());
     auto* codigo = w<QLineEdit>(lote::eCodigoInserir);
     QTest::keyClicks(codigo, u"10x00005"_s);
@@ -195,8 +194,8 @@ TEST_F(JanelaLoteQt, InserirFiltrarDeletarEFecharPorTeclasECliques) {
     const QModelIndex celula = grade->model()->index(0, 23); // NovoPreco1
     grade->setCurrentIndex(celula);
     grade->edit(celula);
-    ASSERT_TRUE(esperar([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(esperar([&] { return qobject_cast<QLineEdit*>(janelaQt->focusWidget()) != nullptr; }));
+    auto* editor = qobject_cast<QLineEdit*>(janelaQt->focusWidget());
     ASSERT_EQ(editor->parentWidget(), grade->viewport()) << editor->objectName().toStdString();
     editor->selectAll();
     QTest::keyClicks(editor, u"15,5"_s);
