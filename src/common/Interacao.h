@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,7 +82,10 @@ class InteracaoRegistrada : public Interacao {
     void bipe(bool informacao = false) override {
         registros.push_back({"bipe", informacao ? "informacao" : "", {}});
     }
-    void pintar() override { ++pinturas; }
+    void pintar() override {
+        ++pinturas;
+        if (aoPintar) aoPintar();
+    }
     void cursorEspera(bool espera) override { cursorOcupado = espera; }
     bool editarFlags(DadosFlags& dados) override {
         registros.push_back({"flags", {}, {}});
@@ -111,6 +115,8 @@ class InteracaoRegistrada : public Interacao {
     QStringList arquivos;                    // answers of escolherArquivo
     std::optional<DadosFlags> respostaFlags; // OK with these values; none: Cancel
     int pinturas = 0;
+    // Runs at every paint: a window test looks at and clicks the window in the middle of an operation.
+    std::function<void()> aoPintar;
     bool cursorOcupado = false;
 };
 

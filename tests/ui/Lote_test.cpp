@@ -1,6 +1,7 @@
 // The batch window and the column map dialog driven with keys and clicks on real widgets, over
 // a real store database and the fixture spreadsheets.
 #include "batch/ImportacaoLote.h"
+#include "batch/Planilha.h"
 #include "common/Ini.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormConfig.h"
@@ -53,6 +54,25 @@ class JanelaLoteQt : public ImportacaoLote {
             passos(*d);
         });
         relogio->start(10);
+    }
+    // Answers "Ok" on every map dialog shown from now on, counting them; stopped with the test's window.
+    void okEmTodoDialogoDoMapa(int& vezes) {
+        auto* relogio = new QTimer(janelaQt.get());
+        QObject::connect(relogio, &QTimer::timeout, relogio, [&vezes] {
+            auto* d = qobject_cast<TFormConfig*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            ++vezes;
+            QTest::mouseClick(qobject_cast<QPushButton*>(d->widgetDe(u"btOk"_s)), Qt::LeftButton);
+        });
+        relogio->start(10);
+    }
+    void escolherNoMenu(QMenu* menu, QPushButton* botao, int posicao) {
+        QTest::mouseClick(botao, Qt::LeftButton);
+        ASSERT_TRUE(esperar([&] { return menu->isVisible(); }));
+        for (int i = 0; i <= posicao; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        ASSERT_TRUE(esperar([&] { return !menu->isVisible(); }));
     }
     // The widget with the focus of its window (also while the window system has not yet made
     // that window the active one).
@@ -225,4 +245,123 @@ TEST_F(JanelaLoteQt, ACaixaDeFecharEEscTambemGravamOArquivoDeTrabalho) {
     QTest::keyClick(outra.grade(), Qt::Key_Escape);
     ASSERT_TRUE(esperar([&] { return !outra.isVisible(); }));
     EXPECT_TRUE(QFile::exists(JanelaLote::caminhoArquivoTrabalho()));
+}
+
+// From "Importar Excel" to a list reopened in another batch window, for each of the three formats:
+// the import with "Obedecer Valor Mínimo" ticked, the "Não calculado" filter, an edit in place, the
+// export under a name ending in .xls, "Fechar" and "Abrir".
+class JanelaLoteFormatos : public JanelaLoteQt, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(JanelaLoteFormatos, ImportaFiltraEditaExportaEReabreALista) {
+    const QString formato = QString::fromLatin1(GetParam());
+    int mapas = 0;
+    okEmTodoDialogoDoMapa(mapas);
+    QTest::mouseClick(w<QCheckBox>(lote::chObedecerMinimo), Qt::LeftButton);
+    ASSERT_TRUE(janela->marcado(lote::chObedecerMinimo));
+    b->dialogos.arquivos = QStringList{pastaFixtures() + u"lote."_s + formato};
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    EXPECT_EQ(mapas, 1);
+    auto* grade = janelaQt->grade();
+    ASSERT_EQ(grade->model()->rowCount(), 6) << b->dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(w<QLabel>(lote::lblQtd)->text(), u"Qtd.: 6"_s);
+    EXPECT_EQ(grade->model()->data(grade->model()->index(0, 24)).toString(), u"101,50"_s); // NovoPreco2
+
+    // "Não calculado": 1000004 is below its minimum price, and its copy 5000004 follows it.
+    escolherNoMenu(janelaQt->menuFiltrar(), w<QPushButton>(lote::btFiltrar), 1);
+    ASSERT_TRUE(esperar([&] { return grade->model()->rowCount() == 2; }));
+    EXPECT_EQ(grade->model()->data(grade->model()->index(0, 0)).toString(), u"1000004"_s);
+    EXPECT_EQ(grade->model()->data(grade->model()->index(1, 0)).toString(), u"5000004"_s);
+
+    // A new cash price typed into the grid.
+    const QModelIndex celula = grade->model()->index(0, 23);
+    grade->setFocus();
+    grade->setCurrentIndex(celula);
+    QTest::keyClick(grade, Qt::Key_F2);
+    ASSERT_TRUE(esperar([&] { return qobject_cast<QLineEdit*>(janelaQt->focusWidget()) != nullptr; }));
+    auto* editor = qobject_cast<QLineEdit*>(janelaQt->focusWidget());
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, u"41,5"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(
+        esperar([&] { return janela->csDados.item(3).valor(CampoLote::NovoPreco1) == QVariant(41.5); }));
+
+    // "Salvar" under a name ending in .xls: an .xlsx named so, and the window says it.
+    const QString escolhido = pastaTemporaria() + u"/exportada_"_s + formato + u".xls"_s;
+    const QString gravado = escolhido + u"x"_s;
+    b->dialogos.limpar();
+    b->dialogos.arquivos = QStringList{escolhido};
+    QTest::mouseClick(w<QPushButton>(lote::btSalvar), Qt::LeftButton);
+    EXPECT_EQ(b->dialogos.textos(), QStringList{u"Arquivo salvo com sucesso em: "_s + gravado});
+    EXPECT_EQ(w<QLabel>(lote::lblStatus)->text(),
+              u"A planilha foi gravada no formato .xlsx, com o nome exportada_%1.xlsx"_s.arg(formato));
+    EXPECT_FALSE(QFile::exists(escolhido));
+    auto exportada = AbrirPlanilha(gravado);
+    EXPECT_EQ(exportada->ultimaLinha(1), 3); // the labels and the two items the filter shows
+    EXPECT_EQ(exportada->celula(1, 2, 1).numero, 1000004.0);
+    EXPECT_EQ(exportada->celula(1, 2, 6).numero, 41.5);
+    EXPECT_EQ(exportada->celula(1, 2, 28).texto, u"NÃO"_s);
+    EXPECT_EQ(exportada->celula(1, 3, 1).numero, 5000004.0);
+
+    // "Exibir todos", then "Fechar": the whole list goes to the working list file.
+    escolherNoMenu(janelaQt->menuFiltrar(), w<QPushButton>(lote::btFiltrar), 0);
+    ASSERT_TRUE(esperar([&] { return grade->model()->rowCount() == 6; }));
+    QFile::remove(JanelaLote::caminhoArquivoTrabalho());
+    QTest::mouseClick(w<QPushButton>(lote::btFechar), Qt::LeftButton);
+    ASSERT_TRUE(esperar([&] { return !janelaQt->isVisible(); }));
+
+    // Another batch window opens it with "Abrir".
+    JanelaLote outra(*b->w);
+    outra.Loja = u"ALVORA"_s;
+    TFrmLote vista(outra);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, 30000));
+    b->dialogos.arquivos = QStringList{JanelaLote::caminhoArquivoTrabalho()};
+    QTest::mouseClick(qobject_cast<QPushButton*>(vista.widgetDe(lote::btAbrir)), Qt::LeftButton);
+    ASSERT_EQ(vista.grade()->model()->rowCount(), 6);
+    EXPECT_EQ(qobject_cast<QLabel*>(vista.widgetDe(lote::lblQtd))->text(), u"Qtd.: 6"_s);
+    for (int i = 0; i < 6; ++i)
+        for (int c = 0; c < QuantidadeCamposLote; ++c)
+            EXPECT_EQ(outra.csDados.item(i).valor(static_cast<CampoLote>(c)),
+                      janela->csDados.item(i).valor(static_cast<CampoLote>(c)))
+                << definicao(static_cast<CampoLote>(c)).nome.toStdString() << " of item " << i;
+    EXPECT_EQ(vista.grade()->model()->data(vista.grade()->model()->index(3, 23)).toString(), u"41,50"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(TresFormatos, JanelaLoteFormatos, ::testing::Values("xlsx", "xls", "ods"));
+
+// While the rows are read the window is painted with the progress and the items so far, under the
+// busy cursor; a click on "Importar Excel" in the middle starts no second import. The window system's
+// keys and clicks wait meanwhile (the import paints without delivering user input).
+TEST_F(JanelaLoteQt, DuranteAImportacaoAJanelaMostraOProgressoENaoComecaOutra) {
+    int mapas = 0;
+    okEmTodoDialogoDoMapa(mapas);
+    struct Visto {
+        QString status, contagem;
+        int linhas;
+        bool ocupado;
+    };
+    std::vector<Visto> vistos;
+    b->dialogos.aoPintar = [&] {
+        if (!janela->importando()) return;
+        vistos.push_back({w<QLabel>(lote::lblStatus)->text(), w<QLabel>(lote::lblQtd)->text(),
+                          janelaQt->grade()->model()->rowCount(), b->dialogos.cursorOcupado});
+        if (vistos.size() == 1) QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    };
+    b->dialogos.arquivos = QStringList{pastaFixtures() + u"lote.xlsx"_s};
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    b->dialogos.aoPintar = nullptr;
+    ASSERT_FALSE(vistos.empty());
+    // The first paint comes after row 2, the family of 1000001.
+    EXPECT_EQ(vistos[0].status, u"Importando a linha 2 da planilha"_s);
+    EXPECT_EQ(vistos[0].contagem, u"Qtd.: 3"_s);
+    EXPECT_EQ(vistos[0].linhas, 3);
+    EXPECT_TRUE(vistos[0].ocupado);
+    esvaziarEventos();
+    EXPECT_EQ(mapas, 1);
+    EXPECT_EQ(b->dialogos.arquivos, QStringList()); // one file dialog only
+    EXPECT_EQ(janelaQt->grade()->model()->rowCount(), 6);
+    EXPECT_EQ(w<QLabel>(lote::lblStatus)->text(), QString());
+    EXPECT_FALSE(b->dialogos.cursorOcupado);
+    EXPECT_TRUE(janelaQt->isVisible());
 }
