@@ -18,9 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <sys/resource.h>
-
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 #include <pwd.h>
 #include <unistd.h>
@@ -220,20 +219,54 @@ void rodarLote(benchmark::State& estado, bool servidor, bool naoCalcular) {
     estado.counters["razao"] = porItem / (comandosItem * comando + trocasItem * troca);
 }
 
-long maximoResidenteKb() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
+// The process's peak resident size in KB (VmHWM). The peak can be reset (Linux 4.0 and later), so
+// the memory run measures its own peak and not that of the benchmarks before it.
+long picoResidenteKb() {
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+void zerarPicoResidente() {
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 void memoriaLote(benchmark::State& estado, bool naoCalcular) {
     Bancada b(false);
     long long comandos = 0, trocas = 0;
+    b.rodar(50, naoCalcular, comandos, trocas); // warm, as the timed runs
     for (auto _ : estado) {
+        // What the data alone costs: the run holds the batch window's list and its own run table,
+        // two copies of the list, whatever it does per item.
+        zerarPicoResidente();
+        const long antesListas = picoResidenteKb();
+        {
+            const ListaLote janela = b.lista(10000);
+            ListaLote tabela;
+            tabela.substituir(janela.itens());
+            estado.counters["kb_duas_listas_10000"] = static_cast<double>(picoResidenteKb() - antesListas);
+        }
+        malloc_trim(0);
+        zerarPicoResidente();
+        const long inicio = picoResidenteKb();
         b.rodar(1000, naoCalcular, comandos, trocas);
-        estado.counters["pico_kb_1000"] = static_cast<double>(maximoResidenteKb());
+        const long mil = picoResidenteKb();
         b.rodar(10000, naoCalcular, comandos, trocas);
-        estado.counters["pico_kb_10000"] = static_cast<double>(maximoResidenteKb());
+        const long dezMil = picoResidenteKb();
+        estado.counters["kb_inicio"] = static_cast<double>(inicio);
+        estado.counters["pico_kb_1000"] = static_cast<double>(mil);
+        estado.counters["pico_kb_10000"] = static_cast<double>(dezMil);
+        estado.counters["kb_a_mais_10000"] = static_cast<double>(dezMil - mil);
+        // A second run of the same size, measured from scratch: what a run leaves behind would
+        // show here. The one-item run lets go of the report of the last 10,000 items first.
+        b.rodar(1, naoCalcular, comandos, trocas);
+        malloc_trim(0);
+        zerarPicoResidente();
+        b.rodar(10000, naoCalcular, comandos, trocas);
+        estado.counters["pico_kb_10000_de_novo"] = static_cast<double>(picoResidenteKb());
+        estado.counters["produtos_da_loja"] = static_cast<double>(b.produtos.size());
     }
 }
 

@@ -103,14 +103,16 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
     if (!importou)
         return falhar(u"the import did not complete: "_s +
                       (falhaImportacao.isEmpty() ? u"failure"_s : falhaImportacao));
-    if (!semFalha)
-        return falhar(
-            u"the run stopped at item %1: %2"_s.arg(r.itemComErro.isEmpty() ? u"?"_s : r.itemComErro,
-                                                    dialogos.textos().value(dialogos.textos().size() - 1)));
+    const QString ultimaMensagem = dialogos.textos().value(dialogos.textos().size() - 1);
+    if (!semFalha && !r.itemComErro.isEmpty())
+        return falhar(u"the run stopped at item %1: %2"_s.arg(r.itemComErro, ultimaMensagem));
+    if (!semFalha && r.executado)
+        return falhar(u"every item was run, but the command failed afterwards: "_s + ultimaMensagem);
+    if (!semFalha) return falhar(u"the command failed: "_s + ultimaMensagem);
     if (r.itens == 0) return falhar(u"nothing to run: the list is empty"_s);
     if (!r.confirmado) return falhar(u"the run was not confirmed (give --sim to answer Yes)"_s);
     if (r.recusado)
-        return falhar(u"Cálculo não realizado.: the list's first item is not of store %1"_s.arg(a.loja));
+        return falhar(u"Cálculo não realizado. (the list's first item is not of store %1)"_s.arg(a.loja));
     if (!r.executado) return falhar(u"the run did not complete"_s);
     return 0;
 }

@@ -118,11 +118,12 @@ void ComandoAutomatico::Button5Click() {
     }
     // 7. to 9.
     executar(tabela, opcoes);
-    // 10.
-    if (escreverArquivoLista) escreverArquivoLista(tabela);
-    // 12 (in part). The run table is not kept by the command; the report takes it over.
+    // 12 (in part). The run table is not kept by the command; the report takes it over, before
+    // the list file is written, so that a failure of that write still reports what was saved.
     resultado_.tabela = std::move(tabela);
     resultado_.executado = true;
+    // 10.
+    if (escreverArquivoLista) escreverArquivoLista(resultado_.tabela);
     // 11. Review.
     std::unique_ptr<VisaoLote> revisao = novaJanela();
     revisao->OcultarColunas(opcoes.ListaTemPrecos);

@@ -54,7 +54,7 @@ class ComandoAutomatico {
     // What the last command did, for the command line's report.
     struct Resultado {
         bool confirmado = false; // the buyer answered Yes to the run's question
-        bool executado = false;  // the run went through every item
+        bool executado = false;  // the run went through every item (the list file may have failed)
         bool recusado = false;   // "Cálculo não realizado."
         int itens = 0;
         int processados = 0; // items run before the end or the failure

@@ -3,6 +3,7 @@
 // database, with a batch window that plays the buyer's part.
 #include "batch/AmbienteLote.h"
 #include "batch/ComandoAutomatico.h"
+#include "common/Erro.h"
 
 using namespace Qt::StringLiterals;
 
@@ -311,6 +312,29 @@ TEST_F(ComandoAutomaticoTeste, FailureInTheMiddleWritesThePartialRunTable) {
     EXPECT_TRUE(w->eProgressBar().visivel());
     EXPECT_EQ(w->eProgressBar().posicao(), 2);
     EXPECT_FALSE(w->ctl(u"eRodape"_s).marcado());
+}
+
+// The run went through, but the list file cannot be written: the failure reaches the error
+// handler, the items stay reported as saved, no review window is shown and the markers are cleared.
+TEST_F(ComandoAutomaticoTeste, ListFileFailureAfterTheRunKeepsTheResult) {
+    comando().escreverArquivoLista = [](const ListaLote&) { throw Erro(u"disco cheio para teste"_s); };
+    importar({comPreco(item(1000001), 120), comPreco(item(1000002), 130)});
+    b->dialogos.respostas = {u"sim"_s};
+
+    clicarAutomatico();
+
+    ASSERT_EQ(b->dialogos.textos().size(), 2);
+    EXPECT_TRUE(b->dialogos.textos()[1].contains(u"disco cheio para teste"_s));
+    EXPECT_EQ(janelas.size(), 1u) << "no review window";
+    const ComandoAutomatico::Resultado& r = comando().resultado();
+    EXPECT_TRUE(r.executado);
+    EXPECT_TRUE(r.itemComErro.isEmpty());
+    ASSERT_EQ(r.tabela.quantidade(), 2);
+    EXPECT_EQ(r.tabela.item(0).texto(C::Calculado), u"SIM"_s);
+    EXPECT_EQ(r.tabela.item(1).texto(C::Calculado), u"SIM"_s);
+    EXPECT_EQ(precos(1000002)[0], 130);
+    esperarMarcadoresLimpos();
+    EXPECT_FALSE(w->eProgressBar().visivel()) << "the run itself had ended";
 }
 
 } // namespace

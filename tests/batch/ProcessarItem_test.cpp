@@ -293,6 +293,25 @@ TEST_F(ProcessarItemTeste, NegativeMarginIsNotSavedWithoutPermitirLucroNegativo)
     EXPECT_EQ(leitura->linhas(u"select codigo from Calculo where codigo <> 1000001"_s), 0);
 }
 
+// An automatic run's product load skips only who calculated last (and the ALVORA panel): the
+// purchase of the last calculation is recalled into the sheet, as when the buyer types the code,
+// and prices the item. The item is left unsaved so that the sheet still shows its load.
+TEST_F(ProcessarItemTeste, AutomaticLoadRecallsTheLastPurchaseButNotTheCalculator) {
+    b->naLoja({kCompraCara, u"insert into log_calculo (codigo, usuario, data_hora) values (1000001, 'RUI', "
+                            "'2024-04-01 10:00:00')"_s});
+    ItemLote i = item(1000001);
+    novosPrecos(i, {120, 0, 0, 0, 0, 0});
+    OpcoesExecucao o = comPrecos();
+    o.PermitirLucroNegativo = false;
+    processar(i, o);
+    EXPECT_EQ(w->ficha.eNF.texto(), u"500,00"_s);
+    EXPECT_EQ(w->ficha.ePedido.texto(), u"500,00"_s);
+    EXPECT_LE(i.real(C::Lucro), 0) << "the recalled purchase of 500 is the item's cost";
+    EXPECT_EQ(w->ctl(u"Label57"_s).texto(), QString()) << "who calculated last is not asked";
+    EXPECT_EQ(w->ctl(u"LabelLucroAlvora"_s).texto(), QString());
+    EXPECT_EQ(i.texto(C::Calculado), u"NÃO"_s);
+}
+
 // The save's own profit check refuses it: nothing was written, so the item is not "SIM".
 TEST_F(ProcessarItemTeste, SaveRefusedByTheWorkbenchEndsNao) {
     b->naLoja({kCompraCara});

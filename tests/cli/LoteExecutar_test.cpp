@@ -2,6 +2,7 @@
 // command line, on a private copy of the demo chain.
 #include "cli/ProgramaTarifex.h"
 
+#include "batch/ArquivoLista.h"
 #include "batch/EscritaPlanilha.h"
 #include "common/BancoTeste.h"
 #include "common/Ini.h"
@@ -142,6 +143,18 @@ TEST_F(LoteExecutar, FailureInTheMiddleNamesTheItem) {
     EXPECT_TRUE(s.itens[1][u"Calculado"_s].isNull());
     EXPECT_EQ(s.resumo[u"calculados"_s].toInt(), 1);
     EXPECT_EQ(precos(1000012)[0], 210) << "the item before the failure stays saved";
+    // The list file keeps the partial run for the buyer to resume from.
+    const ConteudoLista arquivo = LerArquivoLista(listas + u"/CalcTemp.xml"_s);
+    size_t codigo = 0, calculado = 0;
+    for (size_t c = 0; c < arquivo.campos.size(); ++c) {
+        if (arquivo.campos[c].nome == u"Codigo"_s) codigo = c;
+        if (arquivo.campos[c].nome == u"Calculado"_s) calculado = c;
+    }
+    ASSERT_EQ(arquivo.registros.size(), 2u);
+    EXPECT_EQ(arquivo.registros[0][codigo].toLongLong(), 1000012);
+    EXPECT_EQ(arquivo.registros[0][calculado].toString(), u"SIM"_s);
+    EXPECT_EQ(arquivo.registros[1][codigo].toLongLong(), 1000005);
+    EXPECT_TRUE(arquivo.registros[1][calculado].isNull()) << "the failing item is not reported done";
 }
 
 TEST_F(LoteExecutar, RunOptionsNeedExecutar) {

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -86,10 +87,17 @@ TEST(AutomaticoJanela, ImportsRunsShowsProgressAndReviews) {
     auto* barra = qobject_cast<QProgressBar*>(janela->widgetDe(u"eProgressBar"_s));
     ASSERT_NE(barra, nullptr);
     EXPECT_FALSE(barra->isVisible());
+    // "Exibir rodapé" as the buyer sees it while the bar moves: unticked for the run.
+    auto* rodape = qobject_cast<QCheckBox*>(janela->widgetDe(u"eRodape"_s));
+    ASSERT_NE(rodape, nullptr);
+    if (!rodape->isChecked()) clicar(rodape);
+    ASSERT_TRUE(rodape->isChecked());
     std::vector<int> posicoes;
     int maximo = 0;
+    bool rodapeNaExecucao = true;
     QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
         if (barra->isVisible()) posicoes.push_back(v);
+        if (barra->isVisible() && v > 0) rodapeNaExecucao = rodapeNaExecucao && rodape->isChecked();
         maximo = barra->maximum();
     });
 
@@ -151,6 +159,8 @@ TEST(AutomaticoJanela, ImportsRunsShowsProgressAndReviews) {
     EXPECT_EQ(calculadosRevisao, (QStringList{u"SIM"_s, u"SIM"_s}));
     EXPECT_FALSE(executarRevisao);
     EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(rodapeNaExecucao) << "the footer is not filled while the run goes";
+    EXPECT_TRUE(rodape->isChecked()) << "ticked again when the run has ended";
 
     // The saved rows: batch calculations of the spreadsheet's products.
     for (const char* codigo : {"1000012", "1000005"}) {
