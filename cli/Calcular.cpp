@@ -149,8 +149,10 @@ int executarCalcular(const QStringList& argumentos) {
     try {
         IniciarWorkbench(w, QStringLiteral("Tarifex"), alvora, usuario, senha);
     } catch (const std::exception& e) {
-        return falhar(QStringLiteral("cannot connect to %1: %2")
-                          .arg(encurtar(alvora), encurtar(QString::fromStdString(e.what()), 2000)));
+        // As a failed store switch says it: the store, the path and where the path came from.
+        return falhar(QStringLiteral("cannot connect to %1: %2\r\rLoja: ALVORA\rBanco: %1\r%3")
+                          .arg(encurtar(alvora), encurtar(QString::fromStdString(e.what()), 2000),
+                               origemDoCaminho(w.g.RegistroLojas, QStringLiteral("ALVORA"))));
     }
     if (!w.despachar([&] { w.ProcessarAtivacao(); }))
         return falhar(QStringLiteral("the workbench could not start") + ultimasMensagens(dialogos));

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +25,11 @@ namespace tarifex::cli {
 namespace {
 
 int falhar(const QString& texto, int status = 1) {
-    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(texto));
+    // Dialog texts end their lines with carriage returns, which a terminal would print over.
+    QString t = texto;
+    t.replace(u"\r\n"_s, u"\n"_s);
+    t.replace(u'\r', u'\n');
+    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(t));
     return status;
 }
 
@@ -126,7 +131,7 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
 int executarLote(const QStringList& argumentos) {
     QString problema;
     std::optional<ArgumentosLote> a = lerArgumentosLote(argumentos, problema);
-    if (!a) return falhar(problema + u" (see `tarifex` for the usage)"_s, 2);
+    if (!a) return falhar(problema + u" (see `tarifex --help` for the usage)"_s, 2);
 
     QString usuario = a->usuario;
     if (usuario.isEmpty()) usuario = qEnvironmentVariable("TARIFEX_USUARIO");
@@ -142,7 +147,8 @@ int executarLote(const QStringList& argumentos) {
     Workbench w(dialogos);
     // CallProc: create the workbench, connect it to the head store's database, activate it.
     w.despachar([&] { w.FormCreate(); });
-    w.despachar([&] { LerRegistroLojas(ini, w.g.RegistroLojas); });
+    if (!w.despachar([&] { LerRegistroLojas(ini, w.g.RegistroLojas); }))
+        return falhar(dialogos.textos().value(dialogos.textos().size() - 1));
     const QString alvora = w.g.RegistroLojas[u"ALVORA"_s];
     if (alvora.isEmpty()) return falhar(u"%1 names no ALVORA database"_s.arg(ini));
     try {
@@ -160,8 +166,13 @@ int executarLote(const QStringList& argumentos) {
     dialogos.limpar();
     if (a->executar) return executarCalculoLote(*a, w, dialogos);
 
-    // The batch window for the store, as the automatic command opens it.
-    JanelaLote janela(w);
+    // The batch window for the store, as the automatic command opens it. Its creation reads the
+    // column map, so a map that cannot be read reaches the error handler.
+    std::optional<JanelaLote> criada;
+    if (!w.despachar([&] { criada.emplace(w); }))
+        return falhar(u"the column map could not be read: "_s +
+                      dialogos.textos().value(dialogos.textos().size() - 1));
+    JanelaLote& janela = *criada;
     janela.Loja = lojaDoLote(a->loja);
     w.g.ListaTemPrecos = false;
     janela.ctl(lote::chObedecerMinimo).setMarcado(a->obedecerMinimo);

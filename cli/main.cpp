@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     // No command, or one it does not know: a one-line hint, not the whole text.
     const QString hint =
-        QStringLiteral("usage: tarifex demo|calcular ... (tarifex --help for the full text)");
+        QStringLiteral("usage: tarifex demo|calcular|lote ... (tarifex --help for the full text)");
     if (comando.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(hint));
     else

@@ -1,6 +1,7 @@
 #include "batch/MapaColunas.h"
 
 #include "common/Caminhos.h"
+#include "common/Erro.h"
 #include "common/Ini.h"
 
 using namespace Qt::StringLiterals;
@@ -31,6 +32,8 @@ QString caminhoMapaColunas() {
 bool CarregarMapaColunas(MapaColunas& mapa, const QString& caminho) {
     ArquivoIni ini(caminho);
     if (!ini.existe()) return false;
+    // A folder, a pipe or binary data in its place is a fault to be shown, not an empty map.
+    if (!ini.problema().isEmpty()) throw Erro(ini.problema(), u"EIniFileException"_s);
     mapa.Cabecalho = ini.lerInteiro(u"LINHA"_s, u"Cabecalho"_s, 1);
     mapa.Aba = ini.lerInteiro(u"ABA"_s, u"Aba"_s, 1);
     mapa.Codigo = ini.ler(u"COLUNA"_s, u"Codigo"_s);

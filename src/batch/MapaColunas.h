@@ -47,7 +47,9 @@ int tabelaDoCodigo(long long codigo);
 // Full path of config_columns.ini.
 QString caminhoMapaColunas();
 
-// Reads the file into `mapa`; when there is no file, changes nothing and returns false.
+// Reads the file into `mapa`; when there is no file, changes nothing and returns false. A file
+// that is no ini file (a folder, a pipe, binary data) throws Erro naming it, and a whole number
+// beyond an integer throws ErroConversao; `mapa` may then be partly read.
 bool CarregarMapaColunas(MapaColunas& mapa, const QString& caminho);
 bool CarregarMapaColunas(MapaColunas& mapa);
 

@@ -316,9 +316,9 @@ TEST(Semcomando, DaUmaLinhaDeUsoESaiComDois) {
         const char* linha;
     };
     const Caso casos[] = {
-        {{}, "usage: tarifex demo|calcular ... (tarifex --help for the full text)\n"},
+        {{}, "usage: tarifex demo|calcular|lote ... (tarifex --help for the full text)\n"},
         {{"desconhecido"},
-         "tarifex: unknown command desconhecido; usage: tarifex demo|calcular ... (tarifex --help for the full "
+         "tarifex: unknown command desconhecido; usage: tarifex demo|calcular|lote ... (tarifex --help for the full "
          "text)\n"},
     };
     for (const Caso& c : casos) {

@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 
+#include <sys/stat.h>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 using namespace Qt::StringLiterals;
@@ -130,6 +132,65 @@ TEST_F(LoteCli, UmaImportacaoQueFalhaDeixaOArquivoDeListaComoEstava) {
         EXPECT_TRUE(r.saida.isEmpty());
         EXPECT_EQ(lerArquivo(lista + u"/CalcTemp.xml"_s), antes);
     }
+}
+
+TEST_F(LoteCli, UmMapaDeColunasIlegivelChegaAoTratadorENadaEGravado) {
+    // The map is read when the batch window is created: a number beyond an integer (3000000000 would
+    // be -1294967296) or a pipe in the file's place reaches the error handler, at once.
+    const QString arquivo = planilha({{1000001, u"ALVORA"_s, 5.0}});
+    const QString caminhoMapa = host + u"/config_columns.ini"_s;
+    struct Caso {
+        const char* nome;
+        QByteArray mapa; // empty: a FIFO
+        const char* mensagem;
+        const char* tipo;
+    };
+    const Caso casos[] = {
+        {"Aba", "[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=3000000000\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n",
+         "'3000000000' is not a valid integer value", "EConvertError"},
+        {"Cabecalho", "[LINHA]\r\nCabecalho=99999999999\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n",
+         "'99999999999' is not a valid integer value", "EConvertError"},
+        {"RegraPrecoCalculo",
+         "[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n[70000]\r\nRegraPrecoCalculo=-2147483649\r\n",
+         "'-2147483649' is not a valid integer value", "EConvertError"},
+        {"FIFO", {}, "config_columns.ini não é um arquivo ini: não é um arquivo comum", "EIniFileException"},
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(caminhoMapa);
+        if (c.mapa.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(caminhoMapa).constData(), 0644), 0);
+        } else {
+            QFile f(caminhoMapa);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.mapa);
+        }
+        QFile::remove(host + u"/QORError.log"_s);
+        const Execucao r = lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, arquivo});
+        EXPECT_EQ(r.status, 1) << c.nome << ": " << r.erros.constData();
+        EXPECT_TRUE(QString::fromUtf8(r.erros).contains(QString::fromUtf8(c.mensagem)))
+            << r.erros.constData();
+        EXPECT_FALSE(r.erros.contains('\r')) << c.nome;
+        EXPECT_TRUE(r.saida.isEmpty()) << c.nome;
+        EXPECT_FALSE(QFile::exists(lista + u"/CalcTemp.xml"_s)) << c.nome;
+        EXPECT_TRUE(lerArquivo(host + u"/QORError.log"_s)
+                        .contains(QByteArray("Tipo de Erro.........: ") + c.tipo + "\r\n"))
+            << c.nome;
+        if (!c.mapa.isEmpty()) {
+            EXPECT_EQ(lerArquivo(caminhoMapa), c.mapa) << c.nome;
+        }
+    }
+}
+
+TEST_F(LoteCli, UmDbconfigQueNaoEArquivoIniENomeado) {
+    const QString dbconfig = host + u"/dbconfig.ini"_s;
+    QFile::remove(dbconfig);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dbconfig).constData(), 0644), 0);
+    const Execucao r =
+        lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, planilha({{1000001, u"ALVORA"_s, 5.0}})});
+    EXPECT_EQ(r.status, 1) << r.erros.constData();
+    EXPECT_TRUE(
+        QString::fromUtf8(r.erros).contains(dbconfig + u" não é um arquivo ini: não é um arquivo comum"_s))
+        << r.erros.constData();
 }
 
 TEST_F(LoteCli, LinhaDeComandoMalFormada) {

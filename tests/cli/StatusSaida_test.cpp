@@ -200,6 +200,37 @@ TEST(StatusSaida, LojaQueNaoAbreNomeiaOCaminhoESuaOrigem) {
     }
 }
 
+TEST(StatusSaida, PrimeiraConexaoQueFalhaNomeiaALojaOCaminhoESuaOrigem) {
+    // The head store's database, opened before the workbench starts, is named as a store switch
+    // names its store: a missing key must show that the path is the built-in one.
+    struct Caso {
+        const char* nome;
+        QByteArray alvora; // the ALVORA line of dbconfig.ini; empty: the key is left out
+        const char* banco;
+        const char* origem;
+    };
+    const Caso casos[] = {
+        {"configured", "ALVORA=/nao/existe/alvora.fdb\n", "Banco: /nao/existe/alvora.fdb\n",
+         "(chave ALVORA do dbconfig.ini)"},
+        {"built-in default", "", "Banco: localhost:d:\\qor\\dados\\qor.fdb\n",
+         "(caminho padrão interno: a chave ALVORA não está no dbconfig.ini)"},
+    };
+    for (const Caso& c : casos) {
+        const QString pasta = copiaDemo();
+        QByteArray ini = ler(pasta + "/dbconfig.ini");
+        const qsizetype i = ini.indexOf("ALVORA=");
+        ini.remove(i, ini.indexOf('\n', i) + 1 - i);
+        escrever(pasta + "/dbconfig.ini", ini + c.alvora);
+        Execucao r = calcular({"--loja", "ALVORA", "--codigo", "1000001"}, pasta);
+        EXPECT_EQ(r.status, 1) << c.nome << ": " << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.startsWith("tarifex calcular: cannot connect to ")) << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains("\nLoja: ALVORA\n")) << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(c.banco)) << c.nome << ": " << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(c.origem)) << c.nome << ": " << r.erros.toStdString();
+        EXPECT_TRUE(r.saida.isEmpty()) << c.nome;
+    }
+}
+
 TEST(StatusSaida, DbconfigQueNaoEArquivoIniENomeadoSemEsperar) {
     struct Caso {
         const char* nome;
