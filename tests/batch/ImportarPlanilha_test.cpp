@@ -153,7 +153,9 @@ TEST_F(ImportacaoLote, AbaAlemDaPlanilhaOuMapaQueNaoServe) {
         QString trecho;
     } casos[] = {
         {mapaFixture(9), u"aba 9"_s},
-        {QByteArray("\x01\x02 lixo = [ sem ] sentido\r\n\xff\xfe", 20), u"Referência de célula inválida"_s},
+        // Binary data is no map: the file is named, not read as a map of empty columns.
+        {QByteArray("\x01\x02 lixo = [ sem ] sentido\r\n\xff\xfe", 20),
+         u"config_columns.ini não é um arquivo ini: contém dados binários"_s},
         {"[COLUNA]\r\nCodigo=A\r\nEmpresa=ZZZZZ\r\n", u"Referência de célula inválida: ZZZZZ2"_s},
     };
     for (const auto& c : casos) {
