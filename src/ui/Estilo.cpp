@@ -35,6 +35,10 @@ QComboBox, QDateEdit { border: 1px solid #b9c3ce; border-radius: 2px; padding: 1
 QComboBox:focus, QDateEdit:focus { border: 1px solid #2d6cdf; }
 QComboBox:disabled, QDateEdit:disabled { color: #8a929c; background: #f1f3f6; }
 QComboBox[papel="chave"] { font-size: 13px; font-weight: bold; min-height: 22px; }
+/* Every drop-down of the workbench and of its dialogs opens a plain list below itself: the menu look
+   of the default popup draws the current and the hovered entry as empty white boxes under this
+   style. */
+QComboBox { combobox-popup: 0; }
 /* The open lists of the drop-downs and the calendar of the date pickers: the current and the hovered
    entry in the selection colours, so that the highlight never hides its text. */
 QComboBox QAbstractItemView { background: #ffffff; color: #1f2a36; border: 1px solid #b9c3ce; outline: 0;
@@ -93,6 +97,8 @@ QLabel[papel="tituloLoja"] { font-size: 13px; font-weight: bold; color: #ffffff;
 
 void prepararLista(QComboBox* lista) {
     lista->setItemDelegate(new QStyledItemDelegate(lista));
+    // The thirteen stores open in full, as the menu look showed them, with no scrolling.
+    lista->setMaxVisibleItems(20);
 }
 
 } // namespace tarifex

@@ -2,10 +2,13 @@
 // and a price typed. Runs only when asked for:
 //   TARIFEX_DEMO=<folder made by `tarifex demo`> TARIFEX_CAPTURAS=<output folder>
 //   xvfb-run -s "-screen 0 1600x900x24" env QT_QPA_PLATFORM=xcb testes_ui --gtest_filter='Captura*'
+#include "batch/JanelaLote.h"
 #include "common/Ini.h"
 #include "ui/QtTeste.h"
+#include "ui/TFormConfig.h"
 #include "ui/TFormFlags.h"
 #include "ui/TFormPrincipal.h"
+#include "ui/TFrmLote.h"
 #include "ui/Vinculador.h"
 #include "workbench/Globais.h"
 #include "workbench/Inicio.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 
 using namespace tarifex;
@@ -141,6 +145,78 @@ TEST(Captura, OpenStoreList) {
     esvaziarEventos();
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(destino + "/lista-eFlagAbc.png"));
     abc->hidePopup();
+}
+
+// The flags dialog on its own, the batch window that "Automático" opens, with a row of the list
+// selected, and the column map dialog that its "Importar" opens over it.
+TEST(Captura, FlagsBatchWindowAndMapDialog) {
+    const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
+    const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
+    if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
+    aplicacao();
+    FechaDialogos dialogos;
+    qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
+    const QString alvora = ArquivoIni(demo + "/dbconfig.ini").ler("DB", "ALVORA");
+    Globais globais;
+    TFormPrincipal janela(nullptr, &globais);
+    IniciarWorkbench(janela.workbench(), QString::fromUtf8("Tarifex - Cálculo de Preços"), alvora, "DEMO",
+                     "");
+    janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    janela.show();
+    janela.activateWindow();
+    esvaziarEventos();
+
+    {
+        TFormFlags flags(&janela);
+        flags.show();
+        esvaziarEventos();
+        EXPECT_TRUE(flags.grab().save(destino + "/flags.png"));
+    }
+
+    // The batch window and the map dialog are modal: what follows runs from timers while they are
+    // shown (one timer each, as a timer waits for its own slot to return).
+    bool loteVisto = false;
+    bool mapaVisto = false;
+    QTimer relogioMapa;
+    QObject::connect(&relogioMapa, &QTimer::timeout, [&] {
+        auto* mapa = qobject_cast<TFormConfig*>(QApplication::activeModalWidget());
+        if (!mapa || mapaVisto) return;
+        mapaVisto = true;
+        esvaziarEventos();
+        EXPECT_TRUE(mapa->grab().save(destino + "/mapa.png"));
+        mapa->reject();
+    });
+    relogioMapa.start(50);
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        auto* lote = qobject_cast<TFrmLote*>(QApplication::activeModalWidget());
+        if (!lote) return;
+        if (loteVisto) {
+            lote->reject();
+            return;
+        }
+        loteVisto = true;
+        for (int i = 0; i < 3; ++i) {
+            ItemLote item;
+            item.definir(CampoLote::Codigo, 1000001 + i);
+            item.definir(CampoLote::Produto, QStringLiteral("PNEU ARO %1").arg(26 + i));
+            item.definir(CampoLote::Lucro, 20.5 - 12 * i);
+            lote->janela().csDados.adicionar(item);
+        }
+        if (lote->janela().aoMudarLista) lote->janela().aoMudarLista();
+        esvaziarEventos();
+        lote->grade()->setFocus();
+        lote->grade()->selectRow(1);
+        esvaziarEventos();
+        EXPECT_TRUE(lote->grab().save(destino + "/lote.png"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(lote->widgetDe(lote::btImportar)), Qt::LeftButton);
+    });
+    relogio.start(50);
+    QTest::mouseClick(qobject_cast<QPushButton*>(janela.widgetDe("Button5")), Qt::LeftButton);
+    relogio.stop();
+    relogioMapa.stop();
+    EXPECT_TRUE(loteVisto);
+    EXPECT_TRUE(mapaVisto);
 }
 
 } // namespace

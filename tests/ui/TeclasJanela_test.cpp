@@ -1,8 +1,10 @@
 // Keys of the workbench window pressed as a buyer presses them: Enter and Backspace through the
 // focused widget, paste into the code field, Escape in the dialogs.
+#include "batch/FormConfig.h"
 #include "common/Bancada.h"
 #include "product/Cenario.h"
 #include "ui/QtTeste.h"
+#include "ui/TFormConfig.h"
 #include "ui/TFormFlags.h"
 #include "ui/TFormPrincipal.h"
 #include "ui/Vinculador.h"
@@ -227,11 +229,35 @@ TEST_F(TeclasJanela, TheHighlightedEntryOfAnOpenListShowsItsText) {
         ASSERT_NE(lista, nullptr) << nome;
         EXPECT_TRUE(entradaLegivel(lista, 1)) << nome;
     }
+    // The open store list shows every store, the last one included, without scrolling.
+    auto* lojas = qobject_cast<QComboBox*>(janela->widgetDe("eLojas"));
+    ASSERT_GE(lojas->count(), 13);
+    lojas->showPopup();
+    ASSERT_TRUE(esperar([&] { return lojas->view()->isVisible(); }));
+    const QModelIndex ultima = lojas->view()->model()->index(lojas->count() - 1, 0);
+    EXPECT_TRUE(lojas->view()->viewport()->rect().contains(lojas->view()->visualRect(ultima)));
+    lojas->hidePopup();
+
     TFormFlags flags(janela.get());
     flags.show();
     auto* abc = flags.findChild<QComboBox*>("eFlagAbc");
     ASSERT_NE(abc, nullptr);
     EXPECT_TRUE(entradaLegivel(abc, 3)) << "eFlagAbc";
+    // The rule lists of the column map dialog, opened over the workbench as the batch window does.
+    FormConfig modelo;
+    TFormConfig mapa(
+        modelo,
+        [](const std::function<void()>& acao) {
+            acao();
+            return true;
+        },
+        janela.get());
+    mapa.show();
+    for (const char* nome : {"eRegraNr", "eRegra70"}) {
+        auto* regra = qobject_cast<QComboBox*>(mapa.widgetDe(nome));
+        ASSERT_NE(regra, nullptr) << nome;
+        EXPECT_TRUE(entradaLegivel(regra, 1)) << nome;
+    }
 }
 
 } // namespace
