@@ -46,7 +46,7 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
         primeira = false;
         janela.ctl(lote::chObedecerMinimo).setMarcado(a.obedecerMinimo);
         janela.ctl(lote::eAumentar).setTexto(QString::number(a.aumentar));
-        janela.exibirFormConfig = [](FormConfig&) { return true; };
+        janela.aceitarMapaSemGravar();
         dialogos.arquivos = QStringList{QFileInfo(a.planilha).absoluteFilePath()};
         const size_t antes = dialogos.registros.size();
         importou = janela.despachar([&] { janela.ImportarPlanilha(); });

@@ -178,7 +178,7 @@ int executarLote(const QStringList& argumentos) {
     janela.ctl(lote::chObedecerMinimo).setMarcado(a->obedecerMinimo);
     janela.ctl(lote::eAumentar).setTexto(QString::number(a->aumentar));
     // The map dialog shows config_columns.ini and is accepted without rewriting it.
-    janela.exibirFormConfig = [](FormConfig&) { return true; };
+    janela.aceitarMapaSemGravar();
     dialogos.arquivos = QStringList{QFileInfo(a->planilha).absoluteFilePath()};
 
     const qsizetype antes = static_cast<qsizetype>(dialogos.registros.size());

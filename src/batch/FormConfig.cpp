@@ -259,4 +259,32 @@ void FormConfig::btOkClick() {
     btOkClick(caminhoMapaColunas());
 }
 
+MapaColunas FormConfig::mapaDosCampos() const {
+    MapaColunas m;
+    m.Cabecalho = paraInteiro(ctl(u"eCabecalho"_s).texto());
+    m.Aba = paraInteiro(ctl(u"eAba"_s).texto());
+    m.Codigo = ctl(u"eCodigo"_s).texto();
+    m.Empresa = ctl(u"eEmpresa"_s).texto();
+    m.Origem = ctl(u"eOrigem"_s).texto();
+    for (int i = 0; i < 6; ++i)
+        m.Flag[i] = ctl(u"eFlag%1"_s.arg(i + 1)).texto();
+    m.ABC = ctl(u"eABC"_s).texto();
+    m.Compras1 = ctl(u"eCompras1"_s).texto();
+    m.Compras2 = ctl(u"eCompras2"_s).texto();
+    m.Compras3 = ctl(u"eCompras3"_s).texto();
+    m.Obs = ctl(u"eObs"_s).texto();
+    for (int t = 0; t < QuantidadeTabelasLote; ++t) {
+        const QString s = sufixoDaTabela(static_cast<TabelaLote>(t));
+        TTabela& tab = m.tabelas[t];
+        for (int n = 0; n < 6; ++n) {
+            tab.Preco[n] = ctl(preco(s, n + 1)).texto();
+            if (!tab.Preco[n].trimmed().isEmpty()) tab.TemPrecos = true;
+        }
+        if (temQuantidade(s)) tab.Quantidade = ctl(u"eQtd"_s + s).texto();
+        if (temTabela(s)) tab.EntraSaiTabela = ctl(u"eTabela"_s + s).texto();
+        tab.RegraPrecoCalculo = ctl(u"eRegra"_s + s).indice();
+    }
+    return m;
+}
+
 } // namespace tarifex

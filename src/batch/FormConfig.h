@@ -44,6 +44,9 @@ class FormConfig {
     // that key on unwritten.
     void btOkClick(const QString& caminho);
     void btOkClick();
+    // The map "Ok" would write and the next read of the file would give (TemPrecos included),
+    // taken from the fields without writing anything. Throws ErroConversao as btOkClick does.
+    MapaColunas mapaDosCampos() const;
 
   private:
     QString proximoNaCadeia(const QString& nome) const;

@@ -49,6 +49,11 @@ class ImportacaoEmCurso {
 
 } // namespace
 
+void JanelaLote::aceitarMapaSemGravar() {
+    gravarMapa_ = false;
+    exibirFormConfig = [](FormConfig&) { return true; };
+}
+
 void JanelaLote::ImportarPlanilha() {
     if (importando_) return;
     // 1. The column map dialog, filled from the file.
@@ -57,9 +62,13 @@ void JanelaLote::ImportarPlanilha() {
         CarregarMapaColunas();
         dialogo.preencher(mapa);
         if (!exibirFormConfig || !exibirFormConfig(dialogo)) return;
+        // 2. The map as saved (accepted without a save: as the dialog shows it), the
+        // previous-price mode and whether the list carries prices.
+        if (gravarMapa_)
+            CarregarMapaColunas();
+        else
+            mapa = dialogo.mapaDosCampos();
     }
-    // 2. The map as saved, the previous-price mode and whether the list carries prices.
-    CarregarMapaColunas();
     const bool precoAnterior = mapa.modoPrecoAnterior();
     bool temPrecos = precoAnterior;
     for (const TTabela& t : mapa.tabelas)

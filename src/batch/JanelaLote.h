@@ -80,6 +80,10 @@ class JanelaLote {
     // The column map dialog, shown by the view; it returns true for "Ok" (after running the
     // dialog's save). Without it the dialog counts as cancelled.
     std::function<bool(FormConfig&)> exibirFormConfig;
+    // Without a user (the command line): the map dialog is accepted as it was filled from
+    // config_columns.ini, and the import takes the map the dialog shows, as "Ok" would save it,
+    // without writing the file.
+    void aceitarMapaSemGravar();
     // The view refreshes the grid (records, filter, cursor, column display).
     std::function<void()> aoMudarLista;
     // The window asks its view to close ("Executar", "Fechar").
@@ -146,6 +150,7 @@ class JanelaLote {
     void mudou();
     void habilitarExecutar();
     bool importando_ = false;
+    bool gravarMapa_ = true;
 };
 
 } // namespace tarifex

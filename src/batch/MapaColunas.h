@@ -21,6 +21,7 @@ struct TTabela {
     bool TemPrecos = false;       // a price column is mapped (computed when the map is read)
     int RegraPrecoCalculo = RegraCalculo;
     QString Quantidade; // always empty for the Normal and the 90000 table
+    bool operator==(const TTabela&) const = default;
 };
 
 // The map the batch window keeps. A window starts with every column empty and header row and
@@ -38,6 +39,7 @@ struct MapaColunas {
     const TTabela& tabela(TabelaLote t) const { return tabelas[static_cast<int>(t)]; }
     // At least one table has the rule "Preço Anterior".
     bool modoPrecoAnterior() const;
+    bool operator==(const MapaColunas&) const = default;
 };
 
 // The file's section of a table ("NORMAL", "50000" ... "90000").

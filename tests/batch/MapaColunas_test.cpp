@@ -283,3 +283,58 @@ TEST(FormConfig, SoDigitosEPontoNoCabecalhoENaAba) {
     EXPECT_TRUE(FormConfig::aceitaCaractere(u"eCodigo"_s, 'a'));
     EXPECT_EQ(FormConfig::referencia(u"abcde"_s), u"ABCD"_s);
 }
+
+// The map the fields give without a save is the one "Ok" and the next read of the file give: the
+// rules' emptied prices, TemPrecos of what is left, the stored texts of the disabled columns, and
+// no Quantidade for 90000.
+TEST(FormConfig, MapaDosCamposEOQueOkGravariaELeriaDeVolta) {
+    const QByteArray casos[] = {
+        "[LINHA]\r\nCabecalho=3\r\n[ABA]\r\nAba=2\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\nOrigem=C\r\n"
+        "Flag1=D\r\nFlag6=E\r\nABC=F\r\n[COMPRAS]\r\nCOMPRAS1=G\r\nCOMPRAS3=H\r\nOBS=I\r\n"
+        "[NORMAL]\r\nPreco1=J\r\nPreco2=K\r\nRegraPrecoCalculo=0\r\n"
+        "[50000]\r\nPreco1=L\r\nPreco4=M\r\nQuantidade=N\r\nEntraSaiTabela=O\r\nRegraPrecoCalculo=1\r\n"
+        "[60000]\r\nPreco1=P\r\nQuantidade=Q\r\nRegraPrecoCalculo=2\r\n"
+        "[70000]\r\nPreco1=R\r\nRegraPrecoCalculo=2\r\n"
+        "[80000]\r\nPreco3=S\r\nRegraPrecoCalculo=1\r\n"
+        "[90000]\r\nPreco1=T\r\nQuantidade=U\r\nEntraSaiTabela=V\r\n",
+        "[NORMAL]\r\nPreco1=A\r\nPreco6=B\r\nRegraPrecoCalculo=1\r\n[70000]\r\nPreco2=C\r\n",
+        "", // an empty file: the defaults
+    };
+    int n = 0;
+    for (const QByteArray& conteudo : casos) {
+        SCOPED_TRACE(conteudo.toStdString());
+        const QString arquivo = escrever(u"campos%1.ini"_s.arg(++n), conteudo);
+        MapaColunas inicial;
+        CarregarMapaColunas(inicial, arquivo);
+        FormConfig f;
+        f.preencher(inicial);
+        const MapaColunas semGravar = f.mapaDosCampos();
+        const QString gravado = teste::pastaTemporaria() + u"/gravado%1.ini"_s.arg(n);
+        QFile::remove(gravado);
+        f.btOkClick(gravado);
+        MapaColunas lido;
+        ASSERT_TRUE(CarregarMapaColunas(lido, gravado));
+        EXPECT_TRUE(semGravar == lido);
+        EXPECT_EQ(semGravar.Cabecalho, lido.Cabecalho);
+        for (int t = 0; t < QuantidadeTabelasLote; ++t) {
+            EXPECT_EQ(semGravar.tabelas[t].TemPrecos, lido.tabelas[t].TemPrecos) << t;
+            EXPECT_EQ(semGravar.tabelas[t].Preco, lido.tabelas[t].Preco) << t;
+            EXPECT_EQ(semGravar.tabelas[t].Quantidade, lido.tabelas[t].Quantidade) << t;
+        }
+        EXPECT_EQ(ler(arquivo), conteudo); // nothing written to the file it was filled from
+    }
+    // The first case as the dialog shows it: "Cálculo" keeps only Normal's price 1, "Preço
+    // Anterior" on 70000 leaves it no price column.
+    MapaColunas m;
+    CarregarMapaColunas(m, escrever(u"campos_1.ini"_s, casos[0]));
+    FormConfig f;
+    f.preencher(m);
+    const MapaColunas d = f.mapaDosCampos();
+    EXPECT_EQ(d.tabela(TabelaLote::Normal).Preco[1], QString());
+    EXPECT_TRUE(d.tabela(TabelaLote::Normal).TemPrecos);
+    EXPECT_FALSE(d.tabela(TabelaLote::T70000).TemPrecos);
+    EXPECT_EQ(d.tabela(TabelaLote::T50000).Preco[3], u"M"_s);
+    EXPECT_EQ(d.tabela(TabelaLote::T60000).Preco[0], u"P"_s); // disabled, still the stored text
+    EXPECT_EQ(d.tabela(TabelaLote::T90000).Quantidade, QString());
+    EXPECT_TRUE(d.modoPrecoAnterior());
+}

@@ -93,6 +93,26 @@ TEST_F(LoteCli, ImportaEImprimeUmaLinhaPorItemEOResumo) {
     EXPECT_EQ(lerArquivo(host + u"/config_columns.ini"_s), mapaAntes);
 }
 
+// The map as the dialog shows it: under the rule "Cálculo" only the cash price is read, although
+// config_columns.ini names a column for price 2 too; the file stays as it was.
+TEST_F(LoteCli, OMapaComoODialogoOMostraSemReescreverOArquivo) {
+    QFile mapa(host + u"/config_columns.ini"_s);
+    ASSERT_TRUE(mapa.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    mapa.write("[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=1\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n"
+               "[NORMAL]\r\nPreco1=C\r\nPreco2=C\r\nRegraPrecoCalculo=0\r\n");
+    mapa.close();
+    const QByteArray antes = lerArquivo(host + u"/config_columns.ini"_s);
+    const Execucao r =
+        lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, planilha({{1000001, u"ALVORA"_s, 99.5}})});
+    ASSERT_EQ(r.status, 0) << r.erros.constData();
+    const auto v = linhas(r);
+    ASSERT_EQ(v.size(), 2u);
+    const QJsonObject item = v[0][u"item"_s].toObject();
+    EXPECT_EQ(item[u"NovoPreco1"_s].toDouble(), 99.5);
+    EXPECT_EQ(item[u"NovoPreco2"_s].toDouble(), 0.0);
+    EXPECT_EQ(lerArquivo(host + u"/config_columns.ini"_s), antes);
+}
+
 TEST_F(LoteCli, TalucenaLeALojaDaPlanilhaSemACedilha) {
     const QString arquivo = planilha({{1000001, u"TALUÇENA"_s, 5.0}, {1000005, u"talucena"_s, 6.0}});
     const Execucao r = lote({u"--loja"_s, u"TALUÇENA"_s, u"--planilha"_s, arquivo});
