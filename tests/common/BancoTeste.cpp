@@ -207,6 +207,7 @@ bool esperarComandoEmExecucao(const QString& banco, const QString& trecho) {
         db.setUserName(QStringLiteral("SYSDBA"));
         if (ehDoServidor(banco)) db.setPassword(senhaServidor());
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        conferirDestino(banco);
         if (db.open()) {
             // State 1: the statement is executing (a lock wait included). The monitoring snapshot
             // belongs to the transaction, so each look takes a new one.

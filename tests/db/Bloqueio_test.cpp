@@ -1,6 +1,7 @@
 // A row held by another user's open transaction: the write waits at most the lock timeout and
 // then fails with the server's own message, never hangs.
 #include "BancoDeTeste.h"
+#include "db/Destino.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,6 +28,7 @@ TEST_P(BloqueioTeste, AWriteOnARowAnotherTransactionHoldsEndsWithTheLockMessageA
         // The other user: a second connection whose open transaction has updated the row.
         QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
         outro.setDatabaseName(banco);
+        conferirDestino(banco);
         outro.setUserName(QStringLiteral("SYSDBA"));
         if (noServidor()) outro.setPassword(senhaServidor());
         ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();

@@ -2,6 +2,7 @@
 // with the server's message through the error handler, and the workbench goes on.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
+#include "db/Destino.h"
 #include "saving/Gravacao.h"
 #include "workbench/Workbench.h"
 
@@ -27,6 +28,7 @@ TEST(Bloqueio, APriceWriteOnARowAnotherUserHoldsReachesTheErrorHandlerWithTheSer
     {
         QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
         outro.setDatabaseName(b.loja);
+        conferirDestino(b.loja);
         outro.setUserName(QStringLiteral("SYSDBA"));
         ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();
         ASSERT_TRUE(outro.transaction());
