@@ -1,5 +1,6 @@
 #include "ui/LigacaoControles.h"
 
+#include "ui/ItensCombo.h"
 #include "ui/Vinculador.h"
 
 #include <QCheckBox>
@@ -92,13 +93,7 @@ void LigacaoControles::mostrar(const Controle& c) {
             const int v = c.texto().toInt(&ok);
             if (ok && spin->value() != v) spin->setValue(v);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            QStringList atuais;
-            for (int i = 0; i < combo->count(); ++i)
-                atuais << combo->itemText(i);
-            if (atuais != c.itens()) {
-                combo->clear();
-                combo->addItems(c.itens());
-            }
+            igualarItens(*combo, c.itens());
             combo->setCurrentIndex(c.indice());
         }
         if (c.corFonte() != cores::preto && (qobject_cast<QCheckBox*>(w) || qobject_cast<QLabel*>(w))) {

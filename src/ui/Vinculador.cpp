@@ -1,6 +1,7 @@
 #include "ui/Vinculador.h"
 
 #include "common/BarraProgresso.h"
+#include "ui/ItensCombo.h"
 #include "workbench/Workbench.h"
 
 #include <QAbstractButton>
@@ -329,13 +330,7 @@ void Vinculador::aplicar(Ligacao& l) {
     } else if (auto* grupo = qobject_cast<QGroupBox*>(wd)) {
         if (grupo->title() != legenda) grupo->setTitle(legenda);
     } else if (auto* combo = qobject_cast<QComboBox*>(wd)) {
-        QStringList atuais;
-        for (int i = 0; i < combo->count(); ++i)
-            atuais << combo->itemText(i);
-        if (atuais != c.itens()) {
-            combo->clear();
-            combo->addItems(c.itens());
-        }
+        igualarItens(*combo, c.itens());
         if (combo->currentIndex() != c.indice()) combo->setCurrentIndex(c.indice());
     } else if (auto* data = qobject_cast<QDateEdit*>(wd)) {
         const QDate d = c.data().isValid() ? c.data() : kDataVazia;
