@@ -11,6 +11,7 @@
 #include "AcessoBanco.h"
 #include "BancadaGravacao.h"
 #include "Cadeia.h"
+#include "FichaPreenchida.h"
 #include "GeradorCadeia.h"
 #include "Reproducao.h"
 #include "cli/Calcular.h"
@@ -260,25 +261,7 @@ void recalcular() {
     InteracaoRegistrada d;
     Globais g;
     Workbench w(d, &g);
-    Controle& lojas = w.ctl(QStringLiteral("eLojas"));
-    lojas.setIndice(lojas.itens().indexOf(QStringLiteral("TIRSO")));
-    g.LojaAtual.Loja = QStringLiteral("TIRSO");
-    g.LojaAtual.Filo = QStringLiteral("M");
-    g.LojaAtual.Origem = 1;
-    w.ctl(QStringLiteral("eCodigo")).setTexto(QStringLiteral("1000001"));
-    w.ctl(QStringLiteral("lblProduto")).setTexto(QStringLiteral("SELIM CONFORT ACME"));
-    w.produto.Ipi_Saida = 10;
-    Ficha& f = w.ficha;
-    f.eNF.setValor(123.45);
-    f.ePedido.setValor(120.10);
-    f.eIPI_Entrada.setValor(10);
-    f.ePIS_Entrada.setValor(1.65);
-    f.eCofins_Entrada.setValor(7.6);
-    f.eFrete.setValor(3);
-    f.eICMS_Entrada.setValor(12);
-    f.VlCalculado1.setValor(259.90);
-    f.VlBalcao5.setValor(279.90);
-    f.VlBalcao6.setValor(289.90);
+    preencherFicha(w, g, QStringLiteral("TIRSO"));
     const double lote = medianaDe(9, [&](int) {
         for (int i = 0; i < 2000; ++i)
             w.Recalcular();
