@@ -26,10 +26,31 @@
 #include <QTableView>
 #include <QTest>
 
+#include <memory>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
 namespace {
+
+// The workbench full screen on store ALVORA of the demonstration chain in `demo`, as the host opens
+// it for user DEMO; the message boxes it shows are answered and their texts kept.
+struct WorkbenchDemo {
+    explicit WorkbenchDemo(const QString& demo) {
+        qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
+        const QString alvora = ArquivoIni(demo + "/dbconfig.ini").ler("DB", "ALVORA");
+        janela = std::make_unique<TFormPrincipal>(nullptr, &globais);
+        IniciarWorkbench(janela->workbench(), QString::fromUtf8("Tarifex - Cálculo de Preços"), alvora,
+                         "DEMO", "");
+        janela->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        janela->show();
+        janela->activateWindow();
+        esvaziarEventos();
+    }
+    FechaDialogos dialogos; // first: it starts the application
+    Globais globais;
+    std::unique_ptr<TFormPrincipal> janela;
+};
 
 void digitar(TFormPrincipal& janela, const char* campo, const QString& texto) {
     auto* e = janela.findChild<QLineEdit*>(QString::fromLatin1(campo));
@@ -45,18 +66,8 @@ TEST(Captura, WorkbenchWithADemoProductLoaded) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
     if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
-    aplicacao();
-    FechaDialogos dialogos;
-    qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
-    const QString alvora = ArquivoIni(demo + "/dbconfig.ini").ler("DB", "ALVORA");
-    Globais globais;
-    TFormPrincipal janela(nullptr, &globais);
-    IniciarWorkbench(janela.workbench(), QString::fromUtf8("Tarifex - Cálculo de Preços"), alvora, "DEMO",
-                     "");
-    janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    janela.show();
-    janela.activateWindow();
-    esvaziarEventos();
+    WorkbenchDemo aberto(demo);
+    TFormPrincipal& janela = *aberto.janela;
 
     auto* codigo = janela.findChild<QLineEdit*>("eCodigo");
     ASSERT_NE(codigo, nullptr);
@@ -83,7 +94,7 @@ TEST(Captura, WorkbenchWithADemoProductLoaded) {
         esvaziarEventos();
         EXPECT_TRUE(janela.grab().save(destino + "/visao-geral.png"));
     }
-    std::fprintf(stderr, "dialogs: %s\n", dialogos.textos.join(" | ").toUtf8().constData());
+    std::fprintf(stderr, "dialogs: %s\n", aberto.dialogos.textos.join(" | ").toUtf8().constData());
 }
 
 // The open drop-down of the store selector with the mouse over an entry: the current and the
@@ -92,18 +103,8 @@ TEST(Captura, OpenStoreList) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
     if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
-    aplicacao();
-    FechaDialogos dialogos;
-    qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
-    const QString alvora = ArquivoIni(demo + "/dbconfig.ini").ler("DB", "ALVORA");
-    Globais globais;
-    TFormPrincipal janela(nullptr, &globais);
-    IniciarWorkbench(janela.workbench(), QString::fromUtf8("Tarifex - Cálculo de Preços"), alvora, "DEMO",
-                     "");
-    janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    janela.show();
-    janela.activateWindow();
-    esvaziarEventos();
+    WorkbenchDemo aberto(demo);
+    TFormPrincipal& janela = *aberto.janela;
     for (const char* nome : {"eLojas", "eAutomatico"}) {
         auto* combo = janela.findChild<QComboBox*>(QString::fromLatin1(nome));
         ASSERT_NE(combo, nullptr) << nome;
@@ -153,18 +154,8 @@ TEST(Captura, FlagsBatchWindowAndMapDialog) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
     if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
-    aplicacao();
-    FechaDialogos dialogos;
-    qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
-    const QString alvora = ArquivoIni(demo + "/dbconfig.ini").ler("DB", "ALVORA");
-    Globais globais;
-    TFormPrincipal janela(nullptr, &globais);
-    IniciarWorkbench(janela.workbench(), QString::fromUtf8("Tarifex - Cálculo de Preços"), alvora, "DEMO",
-                     "");
-    janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    janela.show();
-    janela.activateWindow();
-    esvaziarEventos();
+    WorkbenchDemo aberto(demo);
+    TFormPrincipal& janela = *aberto.janela;
 
     {
         TFormFlags flags(&janela);
