@@ -1,6 +1,7 @@
 #include "Calcular.h"
 
 #include "Argumentos.h"
+#include "PrimeiraConexao.h"
 #include "SaidaJson.h"
 
 #include "common/Caminhos.h"
@@ -149,10 +150,7 @@ int executarCalcular(const QStringList& argumentos) {
     try {
         IniciarWorkbench(w, QStringLiteral("Tarifex"), alvora, usuario, senha);
     } catch (const std::exception& e) {
-        // As a failed store switch says it: the store, the path and where the path came from.
-        return falhar(QStringLiteral("cannot connect to %1: %2\r\rLoja: ALVORA\rBanco: %1\r%3")
-                          .arg(encurtar(alvora), encurtar(QString::fromStdString(e.what()), 2000),
-                               origemDoCaminho(w.g.RegistroLojas, QStringLiteral("ALVORA"))));
+        return falhar(falhaPrimeiraConexao(w.g.RegistroLojas, alvora, e));
     }
     if (!w.despachar([&] { w.ProcessarAtivacao(); }))
         return falhar(QStringLiteral("the workbench could not start") + ultimasMensagens(dialogos));

@@ -1,11 +1,13 @@
 #include "Lote.h"
 
 #include "ExecucaoLote.h"
+#include "PrimeiraConexao.h"
 
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
 #include "common/Caminhos.h"
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "db/RegistroLojas.h"
 #include "workbench/Inicio.h"
 #include "workbench/Workbench.h"
@@ -26,10 +28,14 @@ namespace {
 
 int falhar(const QString& texto, int status = 1) {
     // Dialog texts end their lines with carriage returns, which a terminal would print over.
+    // No line of megabytes (a path) is echoed whole.
     QString t = texto;
     t.replace(u"\r\n"_s, u"\n"_s);
     t.replace(u'\r', u'\n');
-    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(t));
+    QStringList linhas = t.split(u'\n');
+    for (QString& l : linhas)
+        l = encurtar(l, 1000);
+    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(linhas.join(u'\n')));
     return status;
 }
 
@@ -154,7 +160,7 @@ int executarLote(const QStringList& argumentos) {
     try {
         IniciarWorkbench(w, u"Tarifex"_s, alvora, usuario, senha);
     } catch (const std::exception& e) {
-        return falhar(u"cannot connect to %1: %2"_s.arg(alvora, QString::fromStdString(e.what())));
+        return falhar(falhaPrimeiraConexao(w.g.RegistroLojas, alvora, e));
     }
     if (!w.despachar([&] { w.ProcessarAtivacao(); }))
         return falhar(u"the workbench could not start: "_s + dialogos.textos().join(u" | "_s));

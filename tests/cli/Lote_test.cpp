@@ -213,6 +213,43 @@ TEST_F(LoteCli, UmDbconfigQueNaoEArquivoIniENomeado) {
         << r.erros.constData();
 }
 
+TEST_F(LoteCli, UmaPrimeiraConexaoQueFalhaNomeiaALojaOCaminhoESuaOrigem) {
+    const QString dbconfig = host + u"/dbconfig.ini"_s;
+    QByteArray semAlvora = lerArquivo(dbconfig);
+    const qsizetype i = semAlvora.indexOf("ALVORA=");
+    semAlvora.remove(i, semAlvora.indexOf('\n', i) + 1 - i);
+    const QByteArray enorme = "/" + QByteArray(5 * 1024 * 1024, 'a') + ".fdb";
+    struct Caso {
+        const char* nome;
+        QByteArray alvora; // the ALVORA line; empty: the key is left out
+        const char* banco;
+        const char* origem;
+    };
+    const Caso casos[] = {
+        {"built-in default", "", "\nBanco: localhost:d:\\qor\\dados\\qor.fdb\n",
+         "(caminho padrão interno: a chave ALVORA não está no dbconfig.ini)"},
+        // A path of megabytes is named by its start and its length, never echoed whole.
+        {"5 MB path", "ALVORA=" + enorme + "\n", "\nBanco: /aaaa", "(chave ALVORA do dbconfig.ini)"},
+    };
+    for (const Caso& c : casos) {
+        QFile f(dbconfig);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(semAlvora + c.alvora);
+        f.close();
+        const Execucao r =
+            lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, planilha({{1000001, u"ALVORA"_s, 5.0}})});
+        const QString erros = QString::fromUtf8(r.erros);
+        EXPECT_EQ(r.status, 1) << c.nome << ": " << r.erros.left(2000).constData();
+        EXPECT_TRUE(erros.startsWith(u"tarifex lote: cannot connect to "_s))
+            << r.erros.left(2000).constData();
+        EXPECT_TRUE(erros.contains(u"\nLoja: ALVORA\n"_s)) << r.erros.left(2000).constData();
+        EXPECT_TRUE(erros.contains(QString::fromUtf8(c.banco))) << c.nome;
+        EXPECT_TRUE(erros.contains(QString::fromUtf8(c.origem))) << c.nome;
+        EXPECT_LT(r.erros.size(), 5000) << c.nome;
+        EXPECT_TRUE(r.saida.isEmpty()) << c.nome;
+    }
+}
+
 TEST_F(LoteCli, LinhaDeComandoMalFormada) {
     const QStringList casos[] = {
         {u"--loja"_s, u"ALVORA"_s},
