@@ -1,9 +1,10 @@
 // The automatic run of a batch list on the demo chain's head store: 1,000 items with the full
 // calculation and 1,000 with "Não calcular", embedded and over the local server. Beside each run,
-// in the same process, the cost of one committed one-row statement and of one TrocarBanco, so that
-// the time per item can be read against what it runs: "razao" = time per item / (statements per
-// item x statement cost + switches per item x switch cost). The memory run reports the process's
-// peak resident size after 1,000 and after 10,000 items.
+// in the same process, the cost of one committed one-row statement, of one one-row read and of one
+// TrocarBanco, so that the time per item can be read against what it runs: "razao" = time per item
+// / (committed statements per item x statement cost + switches per item x switch cost), and
+// "razao_com_leituras" adds the reads per item x read cost. The memory run reports the process's
+// peak resident size after 1,000 and after 10,000 items, beside what the list copies alone cost.
 #include "AcessoBanco.h"
 #include "batch/ComandoAutomatico.h"
 #include "cli/ProgramaTarifex.h"
@@ -137,8 +138,15 @@ struct Bancada {
         return l;
     }
 
+    // What a run sent to the database: committed statements, reads and database switches.
+    struct Contagem {
+        long long escritas = 0;
+        long long leituras = 0;
+        long long trocas = 0;
+    };
+
     // One automatic run; returns its seconds and counts its statements and database switches.
-    double rodar(int itens, bool naoCalcular, long long& comandos, long long& trocas) {
+    double rodar(int itens, bool naoCalcular, Contagem& contagem) {
         const ListaLote l = lista(itens);
         OpcoesExecucao o;
         o.NaoCalcular = naoCalcular;
@@ -151,10 +159,10 @@ struct Bancada {
         };
         a.escreverArquivoLista = [](const ListaLote&) {};
         QString ultimo = w->AIBQOR.banco();
-        comandos = trocas = 0;
-        w->AIBQOR.aoExecutar = [&](const QString& banco, const QString&, const Parametros&, bool) {
-            ++comandos;
-            if (banco != ultimo) ++trocas;
+        contagem = Contagem{};
+        w->AIBQOR.aoExecutar = [&](const QString& banco, const QString&, const Parametros&, bool leitura) {
+            ++(leitura ? contagem.leituras : contagem.escritas);
+            if (banco != ultimo) ++contagem.trocas;
             ultimo = banco;
         };
         dialogos.limpar();
@@ -174,8 +182,13 @@ struct Bancada {
         return s;
     }
 
-    // Seconds of one committed one-row update and of one TrocarBanco, on a connection of their own.
-    std::pair<double, double> custos() const {
+    struct Custos {
+        double escrita = 0; // one committed one-row update
+        double leitura = 0; // one one-row read by key
+        double troca = 0;   // one TrocarBanco
+    };
+    // Seconds of each, on a connection of their own.
+    Custos custos() const {
         Conexao c;
         c.definirCredenciais(u"SYSDBA"_s, senha);
         c.TrocarBanco(alvora);
@@ -186,13 +199,21 @@ struct Bancada {
         for (int i = 0; i < n; ++i)
             q.ExecutarComando(u"Update Produtos Set Alvora1 = Alvora1 Where Codigo = :Codigo"_s,
                               {{u"Codigo"_s, produtos.front().inteiro(CampoLote::Codigo)}});
-        const double comando = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
+        Custos r;
+        r.escrita = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
+        t.restart();
+        for (int i = 0; i < n; ++i) {
+            q.LerConsulta(u"Select Alvora1 From Produtos Where Codigo = :Codigo"_s,
+                          {{u"Codigo"_s, produtos.front().inteiro(CampoLote::Codigo)}});
+            benchmark::DoNotOptimize(q.fim());
+        }
+        r.leitura = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
         t.restart();
         for (int i = 0; i < n; ++i)
             c.TrocarBanco(i % 2 ? alvora : veltrane);
-        const double troca = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
+        r.troca = static_cast<double>(t.nsecsElapsed()) / 1e9 / n;
         c.desconectar();
-        return {comando, troca};
+        return r;
     }
 };
 
@@ -200,23 +221,29 @@ void rodarLote(benchmark::State& estado, bool servidor, bool naoCalcular) {
     if (!teste::acessoDisponivel(estado, servidor)) return;
     Bancada b(servidor);
     const int itens = 1000;
-    long long comandos = 0, trocas = 0;
-    b.rodar(50, naoCalcular, comandos, trocas); // warm: attachments, prepared statements, pages
+    Bancada::Contagem n;
+    b.rodar(50, naoCalcular, n); // warm: attachments, prepared statements, pages
     double segundos = 0;
     for (auto _ : estado) {
-        segundos = b.rodar(itens, naoCalcular, comandos, trocas);
+        segundos = b.rodar(itens, naoCalcular, n);
         estado.SetIterationTime(segundos);
     }
-    const auto [comando, troca] = b.custos();
+    const Bancada::Custos custo = b.custos();
     const double porItem = segundos / itens;
-    const double comandosItem = static_cast<double>(comandos) / itens;
-    const double trocasItem = static_cast<double>(trocas) / itens;
+    const double escritas = static_cast<double>(n.escritas) / itens;
+    const double leituras = static_cast<double>(n.leituras) / itens;
+    const double trocas = static_cast<double>(n.trocas) / itens;
     estado.counters["ms_item"] = porItem * 1e3;
-    estado.counters["comandos_item"] = comandosItem;
-    estado.counters["trocas_item"] = trocasItem;
-    estado.counters["ms_comando"] = comando * 1e3;
-    estado.counters["ms_troca"] = troca * 1e3;
-    estado.counters["razao"] = porItem / (comandosItem * comando + trocasItem * troca);
+    estado.counters["escritas_item"] = escritas;
+    estado.counters["leituras_item"] = leituras;
+    estado.counters["trocas_item"] = trocas;
+    estado.counters["ms_escrita"] = custo.escrita * 1e3;
+    estado.counters["ms_leitura"] = custo.leitura * 1e3;
+    estado.counters["ms_troca"] = custo.troca * 1e3;
+    // Against the committed statements and switches alone, and with the reads counted too.
+    estado.counters["razao"] = porItem / (escritas * custo.escrita + trocas * custo.troca);
+    estado.counters["razao_com_leituras"] =
+        porItem / (escritas * custo.escrita + leituras * custo.leitura + trocas * custo.troca);
 }
 
 // The process's peak resident size in KB (VmHWM). The peak can be reset (Linux 4.0 and later), so
@@ -235,8 +262,8 @@ void zerarPicoResidente() {
 
 void memoriaLote(benchmark::State& estado, bool naoCalcular) {
     Bancada b(false);
-    long long comandos = 0, trocas = 0;
-    b.rodar(50, naoCalcular, comandos, trocas); // warm, as the timed runs
+    Bancada::Contagem n;
+    b.rodar(50, naoCalcular, n); // warm, as the timed runs
     for (auto _ : estado) {
         // What the data alone costs: the run holds the batch window's list and its own run table,
         // two copies of the list, whatever it does per item.
@@ -251,9 +278,9 @@ void memoriaLote(benchmark::State& estado, bool naoCalcular) {
         malloc_trim(0);
         zerarPicoResidente();
         const long inicio = picoResidenteKb();
-        b.rodar(1000, naoCalcular, comandos, trocas);
+        b.rodar(1000, naoCalcular, n);
         const long mil = picoResidenteKb();
-        b.rodar(10000, naoCalcular, comandos, trocas);
+        b.rodar(10000, naoCalcular, n);
         const long dezMil = picoResidenteKb();
         estado.counters["kb_inicio"] = static_cast<double>(inicio);
         estado.counters["pico_kb_1000"] = static_cast<double>(mil);
@@ -261,10 +288,10 @@ void memoriaLote(benchmark::State& estado, bool naoCalcular) {
         estado.counters["kb_a_mais_10000"] = static_cast<double>(dezMil - mil);
         // A second run of the same size, measured from scratch: what a run leaves behind would
         // show here. The one-item run lets go of the report of the last 10,000 items first.
-        b.rodar(1, naoCalcular, comandos, trocas);
+        b.rodar(1, naoCalcular, n);
         malloc_trim(0);
         zerarPicoResidente();
-        b.rodar(10000, naoCalcular, comandos, trocas);
+        b.rodar(10000, naoCalcular, n);
         estado.counters["pico_kb_10000_de_novo"] = static_cast<double>(picoResidenteKb());
         estado.counters["produtos_da_loja"] = static_cast<double>(b.produtos.size());
     }
