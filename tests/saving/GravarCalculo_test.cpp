@@ -445,3 +445,16 @@ TEST_F(ForaDoEstado, OutraLojaNaoMexeNoSinal) {
     gravar();
     EXPECT_FALSE(w->ForaUFFeito);
 }
+
+TEST_F(GravarCalculo, AMargemDoRegistroDerivadoEADoPrecoGravadoEmCentavos) {
+    prepararNormal();
+    w->ficha.VlCalculado1.setValor(99.50);
+    gravar();
+    // 80000, no snapping: P1 = 99.50 × 0.93 × 0.97 = 89.75895, stored as 89.76; the cost is that of
+    // P2 = 1.01 × 89.75895 = 90.6565395: 60 + 16 % = 74.50504632. The margin of the stored price:
+    // 100 − 74.50504632 × 100 ÷ 89.76 = 16.9953 → 17.00 (of the unrounded 89.75895 it would be 16.99).
+    LinhasCruas& c = leitura->ler(calculo(8000001));
+    EXPECT_NEAR(c.real("Vlr_AVista"), 89.76, 1e-9);
+    EXPECT_NEAR(c.real("Custo_Saida"), 74.50504632, 1e-9);
+    EXPECT_NEAR(c.real("Lucro"), 17.00, 1e-9);
+}
