@@ -40,6 +40,12 @@ class ImportacaoEmCurso {
         i_.pintar();
     }
 
+    // A step that takes a while without rows to show (a large workbook is read whole first).
+    void aviso(const QString& texto) {
+        status_.setTexto(texto);
+        i_.pintar();
+    }
+
   private:
     Interacao& i_;
     Controle& status_;
@@ -88,6 +94,7 @@ void JanelaLote::ImportarPlanilha() {
     // 5. Open the workbook and its sheet; failures here reach the error handler as they are.
     g.ArquivoLote = arquivo;
     ImportacaoEmCurso emCurso(interacao, ctl(lote::lblStatus), importando_);
+    emCurso.aviso(u"Lendo a planilha %1"_s.arg(QFileInfo(arquivo).fileName()));
     std::unique_ptr<Planilha> planilha = AbrirPlanilha(arquivo);
     const int folha = mapa.Aba;
     if (folha < 1 || folha > planilha->quantidadeFolhas())

@@ -351,12 +351,14 @@ TEST_F(JanelaLoteQt, DuranteAImportacaoAJanelaMostraOProgressoENaoComecaOutra) {
     b->dialogos.arquivos = QStringList{pastaFixtures() + u"lote.xlsx"_s};
     QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
     b->dialogos.aoPintar = nullptr;
-    ASSERT_FALSE(vistos.empty());
-    // The first paint comes after row 2, the family of 1000001.
-    EXPECT_EQ(vistos[0].status, u"Importando a linha 2 da planilha"_s);
-    EXPECT_EQ(vistos[0].contagem, u"Qtd.: 3"_s);
-    EXPECT_EQ(vistos[0].linhas, 3);
-    EXPECT_TRUE(vistos[0].ocupado);
+    ASSERT_GE(vistos.size(), 2u);
+    // The workbook is read whole first; then the first row painted is row 2, the family of 1000001.
+    EXPECT_EQ(vistos[0].status, u"Lendo a planilha lote.xlsx"_s);
+    EXPECT_EQ(vistos[1].status, u"Importando a linha 2 da planilha"_s);
+    EXPECT_EQ(vistos[1].contagem, u"Qtd.: 3"_s);
+    EXPECT_EQ(vistos[1].linhas, 3);
+    for (const Visto& v : vistos)
+        EXPECT_TRUE(v.ocupado);
     esvaziarEventos();
     EXPECT_EQ(mapas, 1);
     EXPECT_EQ(b->dialogos.arquivos, QStringList()); // one file dialog only
