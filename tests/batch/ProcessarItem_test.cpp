@@ -276,6 +276,23 @@ TEST_F(ProcessarItemTeste, FullCalculationPricesAsTheBuyerTypingTheCashPrice) {
     EXPECT_NE(precos(1000001)[1], 999) << "levels 2 to 6 of the list are ignored";
 }
 
+// A save that fails after some of its writes committed (the copy in table 60000 refuses its
+// prices): the failure leaves ProcessarItem, the main product keeps its committed prices, and the
+// item is not marked at all, so that nothing reports it "SIM".
+TEST_F(ProcessarItemTeste, SaveFailingHalfwayLeavesTheItemUnmarked) {
+    b->naLoja({u"create exception copia_travada 'copia travada para teste'"_s,
+               u"create trigger trava_6000001 for Produtos before update as begin "
+               "if (new.codigo = 6000001) then exception copia_travada; end"_s});
+    w->CalculoAutomatico = w->CalculoEmLote = true;
+    ItemLote i = item(1000001);
+    i.definir(C::RegraPrecoCalculo, 1);
+    novosPrecos(i, {120, 124, 128, 132, 135, 140});
+    EXPECT_THROW(processar(i, comPrecos()), std::exception);
+    EXPECT_TRUE(i.nulo(C::Calculado));
+    EXPECT_EQ(precos(1000001)[0], 120) << "the writes before the failure stay committed";
+    EXPECT_EQ(precos(6000001)[0], 70);
+}
+
 // A purchase that costs more than the new price: the margin is negative.
 const QString kCompraCara =
     u"insert into Calculo (Codigo, Nota_Fiscal, Pedido, Valor_Fabrica) values (1000001, 500, 500, 500)"_s;
