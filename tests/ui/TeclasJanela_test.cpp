@@ -1,23 +1,28 @@
 // Keys of the workbench window pressed as a buyer presses them: Enter and Backspace through the
 // focused widget, paste into the code field, Escape in the dialogs.
 #include "batch/FormConfig.h"
+#include "batch/JanelaLote.h"
 #include "common/Bancada.h"
 #include "product/Cenario.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormConfig.h"
 #include "ui/TFormFlags.h"
 #include "ui/TFormPrincipal.h"
+#include "ui/TFrmLote.h"
 #include "ui/Vinculador.h"
 #include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -195,20 +200,11 @@ TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
     }
 }
 
-// The highlighted entry of an open list shows its text: inside the entry (its border left out) some
-// pixels stand far apart in lightness from the entry's most common colour.
-bool entradaLegivel(QComboBox* lista, int linha) {
-    lista->showPopup();
-    QAbstractItemView* vista = lista->view();
-    if (!esperar([&] { return vista->isVisible(); })) {
-        ADD_FAILURE() << "not shown";
-        return false;
-    }
-    const QModelIndex indice = vista->model()->index(linha, 0);
-    vista->setCurrentIndex(indice);
+// A highlighted entry shows its text: inside the entry (its border left out) some pixels stand far
+// apart in lightness from the entry's most common colour.
+bool celulaLegivel(QAbstractItemView* vista, const QModelIndex& indice) {
     const QRect area = vista->visualRect(indice).adjusted(3, 3, -3, -3);
     const QImage imagem = vista->viewport()->grab(area).toImage();
-    lista->hidePopup();
     std::map<QRgb, int> contagem;
     for (int y = 0; y < imagem.height(); ++y)
         for (int x = 0; x < imagem.width(); ++x)
@@ -221,6 +217,21 @@ bool entradaLegivel(QComboBox* lista, int linha) {
     for (const auto& [cor, n] : contagem)
         if (std::abs(QColor(cor).lightness() - luzFundo) > 100) return true;
     return false;
+}
+
+// The entry `linha` of an open drop-down, made the current one.
+bool entradaLegivel(QComboBox* lista, int linha) {
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    if (!esperar([&] { return vista->isVisible(); })) {
+        ADD_FAILURE() << "not shown";
+        return false;
+    }
+    const QModelIndex indice = vista->model()->index(linha, 0);
+    vista->setCurrentIndex(indice);
+    const bool legivel = celulaLegivel(vista, indice);
+    lista->hidePopup();
+    return legivel;
 }
 
 TEST_F(TeclasJanela, TheHighlightedEntryOfAnOpenListShowsItsText) {
@@ -258,6 +269,38 @@ TEST_F(TeclasJanela, TheHighlightedEntryOfAnOpenListShowsItsText) {
         ASSERT_NE(regra, nullptr) << nome;
         EXPECT_TRUE(entradaLegivel(regra, 1)) << nome;
     }
+    mapa.hide();
+    flags.hide();
+
+    // The calendar of a date picker, opened by its arrow: the chosen day.
+    auto* data = qobject_cast<QDateEdit*>(janela->widgetDe("eData"));
+    ASSERT_NE(data, nullptr);
+    QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
+    QCalendarWidget* calendario = data->calendarWidget();
+    ASSERT_NE(calendario, nullptr);
+    ASSERT_TRUE(esperar([&] { return calendario->isVisible(); }));
+    auto* dias = calendario->findChild<QAbstractItemView*>();
+    ASSERT_NE(dias, nullptr);
+    ASSERT_FALSE(dias->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_TRUE(celulaLegivel(dias, dias->selectionModel()->selectedIndexes().first())) << "calendar";
+    calendario->window()->hide();
+
+    // The grid of the batch window, over the workbench, with its selected row.
+    JanelaLote modeloLote(*b.w);
+    ItemLote item;
+    item.definir(CampoLote::Codigo, 1000001);
+    item.definir(CampoLote::Produto, QStringLiteral("PNEU ARO 26"));
+    modeloLote.csDados.adicionar(item);
+    modeloLote.csDados.adicionar(item);
+    TFrmLote lote(modeloLote, janela.get());
+    lote.show();
+    if (modeloLote.aoMudarLista) modeloLote.aoMudarLista();
+    QTableView* grade = lote.grade();
+    grade->setFocus();
+    grade->selectRow(1);
+    const QModelIndex produto = grade->model()->index(1, 2);
+    ASSERT_EQ(produto.data().toString(), QStringLiteral("PNEU ARO 26"));
+    EXPECT_TRUE(celulaLegivel(grade, produto)) << "batch grid";
 }
 
 } // namespace
