@@ -367,3 +367,54 @@ TEST_F(JanelaLoteQt, DuranteAImportacaoAJanelaMostraOProgressoENaoComecaOutra) {
     EXPECT_FALSE(b->dialogos.cursorOcupado);
     EXPECT_TRUE(janelaQt->isVisible());
 }
+
+// "Limpar" of a promotional column empties its prices, quantity and mark and clears its box, and
+// leaves its rule; "Cancelar" then ends the import with the file untouched.
+TEST_F(JanelaLoteQt, LimparUmaColunaECancelarNoDialogoDoMapa) {
+    escreverMapa("[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=1\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n"
+                 "[50000]\r\nPreco1=E\r\nQuantidade=G\r\nRegraPrecoCalculo=1\r\n");
+    const QByteArray antes = conteudoIni();
+    bool visto = false;
+    noDialogoDoMapa([&](TFormConfig& d) {
+        visto = true;
+        auto* caixa = qobject_cast<QCheckBox*>(d.widgetDe(u"cbTabela50"_s));
+        EXPECT_TRUE(caixa->isChecked()); // a price column and no "Tabela S/N" column
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.widgetDe(u"ePreco50_1"_s))->text(), u"E"_s);
+        QTest::mouseClick(qobject_cast<QPushButton*>(d.widgetDe(u"btLimpar50"_s)), Qt::LeftButton);
+        for (const QString& campo : {u"ePreco50_1"_s, u"eQtd50"_s, u"eTabela50"_s})
+            EXPECT_EQ(qobject_cast<QLineEdit*>(d.widgetDe(campo))->text(), QString()) << campo.toStdString();
+        EXPECT_FALSE(caixa->isChecked());
+        EXPECT_EQ(qobject_cast<QComboBox*>(d.widgetDe(u"eRegra50"_s))->currentText(), u"Individual"_s);
+        QTest::mouseClick(qobject_cast<QPushButton*>(d.widgetDe(u"btCancelar"_s)), Qt::LeftButton);
+    });
+    b->dialogos.arquivos = QStringList{pastaFixtures() + u"lote.xlsx"_s};
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(conteudoIni(), antes);
+    EXPECT_EQ(b->dialogos.arquivos.size(), 1); // no file dialog
+    EXPECT_EQ(janela->csDados.quantidade(), 0);
+}
+
+// A header row with a full stop: "Ok" reports the conversion error, writes nothing from that key
+// on, and the import goes on with the map as the file holds it.
+TEST_F(JanelaLoteQt, CabecalhoComPontoNoOkRelataOErroEAImportacaoSegue) {
+    const QByteArray antes = conteudoIni();
+    noDialogoDoMapa([&](TFormConfig& d) {
+        auto* cabecalho = qobject_cast<QLineEdit*>(d.widgetDe(u"eCabecalho"_s));
+        cabecalho->setFocus();
+        QTest::keyClick(cabecalho, Qt::Key_End);
+        QTest::keyClicks(cabecalho, u"."_s);
+        auto* flag2 = qobject_cast<QLineEdit*>(d.widgetDe(u"eFlag2"_s));
+        flag2->setFocus();
+        QTest::keyClicks(flag2, u"j"_s);
+        QTest::mouseClick(qobject_cast<QPushButton*>(d.widgetDe(u"btOk"_s)), Qt::LeftButton);
+    });
+    b->dialogos.arquivos = QStringList{pastaFixtures() + u"lote.xlsx"_s};
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    ASSERT_FALSE(b->dialogos.textos().isEmpty());
+    EXPECT_TRUE(b->dialogos.textos().front().startsWith(u"'1.' is not a valid integer value"_s))
+        << b->dialogos.textos().front().toStdString();
+    EXPECT_EQ(conteudoIni(), antes);
+    EXPECT_EQ(janela->csDados.quantidade(), 6); // the import went on with the map of the file
+    EXPECT_EQ(janela->csDados.item(0).valor(CampoLote::Flag2), QVariant());
+}
