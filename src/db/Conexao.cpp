@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <type_traits>
 
 namespace tarifex {
 
@@ -137,7 +140,10 @@ int Conexao::esperaBloqueio() const {
 struct Consulta::Linhas {
     bool aberta = false;
     unsigned long long geracao = 0;
-    QHash<QString, int> colunas; // upper-case name -> index (the first of equal names)
+    // Upper-case name -> index (the first of equal names): names whose upper case is ASCII in a
+    // list scanned without copying the name asked for, the others in a hash.
+    std::vector<std::pair<QByteArray, int>> colunasAscii;
+    QHash<QString, int> colunas;
     QStringList nomes;
     std::vector<std::vector<QVariant>> linhas;
     std::size_t atual = 0;
@@ -160,6 +166,30 @@ void avisarOuvintes(const Conexao& c, const QString& banco, const QString& sql, 
     if (const Conexao::Ouvinte& todas = Conexao::aoExecutarEmTodas()) todas(banco, sql, parametros, leitura);
 }
 
+bool ehAscii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// The name in upper case into `saida` when it is ASCII and fits (its size), else -1.
+int maiusculasAscii(QAnyStringView nome, char* saida, int capacidade) {
+    return nome.visit([&](auto texto) {
+        if (texto.size() > capacidade) return -1;
+        int n = 0;
+        for (const auto c : texto) {
+            unsigned u;
+            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, QChar>)
+                u = c.unicode();
+            else
+                u = static_cast<unsigned char>(c);
+            if (u >= 0x80) return -1;
+            saida[n++] = static_cast<char>(u >= 'a' && u <= 'z' ? u - 'a' + 'A' : u);
+        }
+        return n;
+    });
+}
+
 Anexo& atualDe(Conexao::Impl& impl) {
     if (!impl.atual) throw ErroBanco(QStringLiteral("Database not open"));
     return *impl.atual;
@@ -179,7 +209,15 @@ void Consulta::ler(const QString* banco, const QString& sql, const Parametros& p
     Linhas lidas;
     for (int i = 0; i < r.nomes.size(); ++i) {
         const QString chave = r.nomes[i].toUpper();
-        if (!lidas.colunas.contains(chave)) lidas.colunas.insert(chave, i);
+        if (ehAscii(chave)) {
+            QByteArray ascii = chave.toLatin1();
+            const bool repetida =
+                std::any_of(lidas.colunasAscii.begin(), lidas.colunasAscii.end(),
+                            [&](const std::pair<QByteArray, int>& c) { return c.first == ascii; });
+            if (!repetida) lidas.colunasAscii.emplace_back(std::move(ascii), i);
+        } else if (!lidas.colunas.contains(chave)) {
+            lidas.colunas.insert(chave, i);
+        }
     }
     lidas.nomes = std::move(r.nomes);
     lidas.linhas = std::move(r.linhas);
@@ -239,22 +277,33 @@ int Consulta::quantidade() const {
     return aberta() ? static_cast<int>(linhas_->linhas.size()) : 0;
 }
 
-QVariant Consulta::valor(const QString& coluna) const {
+QVariant Consulta::valor(QAnyStringView coluna) const {
     if (!aberta()) return {};
-    const auto it = linhas_->colunas.constFind(coluna.toUpper());
-    if (it == linhas_->colunas.constEnd())
-        throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(nome_, coluna));
+    int indice = -1;
+    char maiusculas[64];
+    const int tamanho = maiusculasAscii(coluna, maiusculas, sizeof maiusculas);
+    if (tamanho >= 0) {
+        for (const auto& [nome, i] : linhas_->colunasAscii)
+            if (nome.size() == tamanho && std::memcmp(nome.constData(), maiusculas, tamanho) == 0) {
+                indice = i;
+                break;
+            }
+    } else {
+        const auto it = linhas_->colunas.constFind(coluna.toString().toUpper());
+        if (it != linhas_->colunas.constEnd()) indice = it.value();
+    }
+    if (indice < 0) throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(nome_, coluna.toString()));
     if (linhas_->linhas.empty()) return {};
     // Past the last row the values of the last row stay readable.
     const std::size_t linha = std::min(linhas_->atual, linhas_->linhas.size() - 1);
-    return linhas_->linhas[linha][it.value()];
+    return linhas_->linhas[linha][indice];
 }
 
-bool Consulta::nulo(const QString& coluna) const {
+bool Consulta::nulo(QAnyStringView coluna) const {
     return valor(coluna).isNull();
 }
 
-long long Consulta::inteiro(const QString& coluna) const {
+long long Consulta::inteiro(QAnyStringView coluna) const {
     const QVariant v = valor(coluna);
     if (v.isNull()) return 0;
     switch (v.typeId()) {
@@ -274,7 +323,7 @@ long long Consulta::inteiro(const QString& coluna) const {
     }
 }
 
-double Consulta::real(const QString& coluna) const {
+double Consulta::real(QAnyStringView coluna) const {
     const QVariant v = valor(coluna);
     if (v.isNull()) return 0.0;
     if (v.typeId() == QMetaType::QString) {
@@ -286,7 +335,7 @@ double Consulta::real(const QString& coluna) const {
     return v.toDouble();
 }
 
-QString Consulta::texto(const QString& coluna) const {
+QString Consulta::texto(QAnyStringView coluna) const {
     const QVariant v = valor(coluna);
     if (v.isNull()) return {};
     switch (v.typeId()) {
@@ -307,7 +356,7 @@ QString Consulta::texto(const QString& coluna) const {
     }
 }
 
-QDateTime Consulta::dataHora(const QString& coluna) const {
+QDateTime Consulta::dataHora(QAnyStringView coluna) const {
     const QVariant v = valor(coluna);
     switch (v.typeId()) {
     case QMetaType::QDateTime:
@@ -325,7 +374,7 @@ QDateTime Consulta::dataHora(const QString& coluna) const {
     return dataZero().startOfDay();
 }
 
-QDate Consulta::data(const QString& coluna) const {
+QDate Consulta::data(QAnyStringView coluna) const {
     // A date column answers without the detour through a local time (which reads the time zone).
     const QVariant v = valor(coluna);
     if (v.typeId() == QMetaType::QDate && !v.isNull()) return v.toDate();

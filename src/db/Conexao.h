@@ -14,6 +14,7 @@
 // holds (TARIFEX_ESPERA_BLOQUEIO, default 10), then fails with the server's lock message.
 #include "common/Erro.h"
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -128,13 +129,14 @@ class Consulta {
     // A name that the read did not return throws ErroBanco; past the last row the last row
     // stays readable. texto() writes numbers with the decimal comma, dates "dd/MM/yyyy", times
     // "hh:mm:ss", timestamps "dd/MM/yyyy hh:mm:ss" (the date alone at midnight).
-    bool nulo(const QString& coluna) const;
-    long long inteiro(const QString& coluna) const;
-    double real(const QString& coluna) const;
-    QString texto(const QString& coluna) const;
-    QDateTime dataHora(const QString& coluna) const;
-    QDate data(const QString& coluna) const;
-    QVariant valor(const QString& coluna) const;
+    // A name is found without copying it (the loads read dozens of columns a row).
+    bool nulo(QAnyStringView coluna) const;
+    long long inteiro(QAnyStringView coluna) const;
+    double real(QAnyStringView coluna) const;
+    QString texto(QAnyStringView coluna) const;
+    QDateTime dataHora(QAnyStringView coluna) const;
+    QDate data(QAnyStringView coluna) const;
+    QVariant valor(QAnyStringView coluna) const;
 
   private:
     struct Linhas;

@@ -4,6 +4,8 @@
 #include "product/Paineis.h"
 #include "workbench/Workbench.h"
 
+#include <cmath>
+
 // The footer grid: sales of the family in the last 30, 90 and 366 days, transfers, sales value,
 // gross profit and its ratio.
 namespace tarifex {
@@ -17,38 +19,77 @@ const QString consultaVendas = QStringLiteral(
     "from pedidos_mestre m inner join pedidos_produtos p on (p.cod_pedido = m.pedido) "
     "where (m.data >= current_date - 366) and (p.codigo_referencia = :Codigo) group by 1,2,3,4,5");
 
-// Adds to a cell through its text, as the grid keeps its figures only there.
-void somar(Controle& celula, double valor, const QString& mascara) {
-    celula.setTexto(formatarMascara(TextoParaValor(celula.texto()) + valor, mascara));
-}
+// A cell of the grid during the fill. The grid keeps its figures only in its texts, so every
+// addition starts from what the cell's text reads as; that value is kept here instead of being
+// read back from a text made a moment ago, and the text is made once, after the last addition.
+struct Figura {
+    Controle* celula = nullptr;
+    double valor = 0; // what the cell's text reads as
+    double soma = 0;  // the last sum, which the text shows
+    bool somada = false;
 
-// The cells of one footer row, looked up once for the whole fill.
+    void ler(Controle& c) {
+        celula = &c;
+        valor = TextoParaValor(c.texto());
+    }
+    void somar(double parcela, const QString& mascara, int casas) {
+        soma = valor + parcela;
+        valor = lidoDoTexto(soma, mascara, casas);
+        somada = true;
+    }
+    void escrever(const QString& mascara) const {
+        if (somada) celula->setTexto(formatarMascara(soma, mascara));
+    }
+    // What the text formatarMascara makes of `v` (0 to 2 decimals) reads as: the rounded value
+    // itself while the text shows every digit of it (under 15 digits), the text's own value beyond.
+    static double lidoDoTexto(double v, const QString& mascara, int casas) {
+        static constexpr double escala[] = {1, 10, 100};
+        const double r = arredondar(v, casas);
+        if (std::fabs(r) * escala[casas] < 1e15) return r == 0 ? 0.0 : r;
+        return TextoParaValor(formatarMascara(v, mascara));
+    }
+};
+
+constexpr int casasQuantidade = 0;
+constexpr int casasValor = 2;
+
+// The cells of one footer row, read once for the whole fill.
 struct CelulasLinha {
-    Controle* banda[5] = {};
-    Controle* vista = nullptr;
+    Figura banda[5];
+    Figura vista;
     Controle* total = nullptr;
-    Controle* valor = nullptr; // null for transfers
-    Controle* lucro = nullptr;
+    Figura valor; // no cell for transfers
+    Figura lucro;
     int dias = 0;
 };
 
 CelulasLinha celulas(Workbench& w, const LinhaRodape& l) {
     CelulasLinha c;
     for (int i = 0; i < 5; ++i)
-        c.banda[i] = &w.ctl(l.banda[i]);
-    c.vista = &w.ctl(l.vista);
+        c.banda[i].ler(w.ctl(l.banda[i]));
+    c.vista.ler(w.ctl(l.vista));
     c.total = &w.ctl(l.total);
-    if (!l.valor.isEmpty()) c.valor = &w.ctl(l.valor);
-    if (!l.lucro.isEmpty()) c.lucro = &w.ctl(l.lucro);
+    if (!l.valor.isEmpty()) c.valor.ler(w.ctl(l.valor));
+    if (!l.lucro.isEmpty()) c.lucro.ler(w.ctl(l.lucro));
     c.dias = l.dias;
     return c;
 }
 
+void escrever(const CelulasLinha& l) {
+    for (const Figura& f : l.banda)
+        f.escrever(mascaraQuantidade);
+    l.vista.escrever(mascaraQuantidade);
+    if (l.valor.celula) l.valor.escrever(mascaraValor);
+    if (l.lucro.celula) l.lucro.escrever(mascaraValor);
+}
+
+// The row's total of its band cells (and cash sales); after every row of the read it is the same
+// sum of the cells as they then stand, so the last one is what remains.
 void somarTotal(const CelulasLinha& l, bool comVista) {
     double total = 0;
-    for (const Controle* c : l.banda)
-        total += TextoParaValor(c->texto());
-    if (comVista) total += TextoParaValor(l.vista->texto());
+    for (const Figura& f : l.banda)
+        total += f.valor;
+    if (comVista) total += l.vista.valor;
     l.total->setTexto(formatarMascara(total, mascaraQuantidade));
 }
 
@@ -85,13 +126,15 @@ void Paineis::VendasDoRodape(long long familia) {
     for (int i = 0; i < 3; ++i)
         w.ctl(linhas[i].percentual).setTexto("0,0");
     const QDate hoje = QDate::currentDate();
-    const CelulasLinha linha[3] = {celulas(w, linhas[0]), celulas(w, linhas[1]), celulas(w, linhas[2])};
-    const CelulasLinha transferencias = celulas(w, linhaTransferencias());
+    CelulasLinha linha[3] = {celulas(w, linhas[0]), celulas(w, linhas[1]), celulas(w, linhas[2])};
+    CelulasLinha transferencias = celulas(w, linhaTransferencias());
     static const QString cCodigo = QStringLiteral("codigo"), cQuant = QStringLiteral("quant"),
                          cDias = QStringLiteral("dias"), cTipo = QStringLiteral("tipo"),
                          cPag = QStringLiteral("pag"), cData = QStringLiteral("data"),
                          cVendas = QStringLiteral("vendas"), cLucro = QStringLiteral("lucro");
+    bool algumaLinha = false;
     for (; !q.fim(); q.proxima()) {
+        algumaLinha = true;
         const long long codigo = q.inteiro(cCodigo);
         const double quant = q.real(cQuant);
         const long long dias = q.inteiro(cDias);
@@ -100,27 +143,33 @@ void Paineis::VendasDoRodape(long long familia) {
         // 4.1 Quantities by band; transfers whatever their age.
         if (coluna >= 0) {
             if (transferencia) {
-                somar(*transferencias.banda[coluna], quant, mascaraQuantidade);
+                transferencias.banda[coluna].somar(quant, mascaraQuantidade, casasQuantidade);
             } else {
                 for (int i = 0; i < 3; ++i)
-                    if (dias <= linha[i].dias) somar(*linha[i].banda[coluna], quant, mascaraQuantidade);
+                    if (dias <= linha[i].dias)
+                        linha[i].banda[coluna].somar(quant, mascaraQuantidade, casasQuantidade);
             }
         }
         // 4.2 Cash sales.
         if (q.inteiro(cPag) == 1 && !transferencia)
             for (int i = 0; i < 3; ++i)
-                if (dias <= linha[i].dias) somar(*linha[i].vista, quant, mascaraQuantidade);
-        // 4.3
-        for (int i = 0; i < 3; ++i)
-            somarTotal(linha[i], false);
-        somarTotal(transferencias, true);
+                if (dias <= linha[i].dias) linha[i].vista.somar(quant, mascaraQuantidade, casasQuantidade);
         // 4.4 Value and profit by age: every row, transfers and the 90000 band included.
         const qint64 idade = q.data(cData).daysTo(hoje);
         for (int i = 0; i < 3; ++i)
             if (idade <= linha[i].dias) {
-                somar(*linha[i].valor, q.real(cVendas), mascaraValor);
-                somar(*linha[i].lucro, q.real(cLucro), mascaraValor);
+                linha[i].valor.somar(q.real(cVendas), mascaraValor, casasValor);
+                linha[i].lucro.somar(q.real(cLucro), mascaraValor, casasValor);
             }
+    }
+    for (const CelulasLinha& l : linha)
+        escrever(l);
+    escrever(transferencias);
+    // 4.3 after every row: what the last one leaves.
+    if (algumaLinha) {
+        for (const CelulasLinha& l : linha)
+            somarTotal(l, false);
+        somarTotal(transferencias, true);
     }
 }
 
