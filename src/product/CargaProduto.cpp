@@ -1,4 +1,5 @@
 #include "product/CargaProduto.h"
+#include "product/Hoje.h"
 
 #include "pricing/MotorPrecos.h"
 #include "product/Paineis.h"
@@ -39,7 +40,7 @@ void CargaProduto::eDataEnter() {
     w.flags().PromoComissaoAtual = 0;
     w.produto.Ipi_Saida = 0;
     // 5.
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = dataDeHoje();
     for (const char* n : {"eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago", "eDtDolarRecalculado"})
         w.ctl(n).setData(hoje);
     w.ctl("btFlags").setHabilitado(true);

@@ -1,6 +1,7 @@
 #include "common/Textos.h"
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
+#include "product/Hoje.h"
 #include "saving/Promocoes.h"
 #include "workbench/Workbench.h"
 
@@ -72,7 +73,7 @@ void CargaProduto::eCodigoKeyPress(EventoTecla& e) {
 
 void CargaProduto::BuscarCodigo() {
     w.loja().ICMSEntradaPadrao = 0;
-    w.ctl("eData").setData(QDate::currentDate());
+    w.ctl("eData").setData(dataDeHoje());
     w.focar("eData");
 }
 

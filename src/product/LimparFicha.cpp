@@ -1,4 +1,5 @@
 #include "product/CargaProduto.h"
+#include "product/Hoje.h"
 #include "workbench/Workbench.h"
 
 // The sheet clear, run on code entry and at the start of each load.
@@ -7,7 +8,7 @@ namespace tarifex {
 void CargaProduto::LimparFicha() {
     Ficha& f = w.ficha;
     // 1.
-    w.ctl("eData").setData(QDate::currentDate());
+    w.ctl("eData").setData(dataDeHoje());
     // 2.
     for (Campo* c : {&f.eNF,           &f.ePedido,         &f.eIPI_Entrada,  &f.eSubstituicao,
                      &f.ePIS_Entrada,  &f.eCofins_Entrada, &f.eFrete,        &f.eICMS_Entrada,

@@ -7,6 +7,8 @@
 
 namespace tarifex {
 
+class Campo;
+class Controle;
 class Workbench;
 
 class Paineis {
@@ -64,8 +66,17 @@ class Paineis {
     };
     void MostrarFamilia(FamiliaLida& lida);
 
+    // The controls LimparPaineis clears, in its order, looked up once (it runs several times a
+    // load; the controls live as long as the workbench).
+    struct ControlesLimpeza {
+        std::vector<Controle*> vazios, zeros, codigos, caixas;
+        std::vector<Campo*> promocao;
+    };
+    const ControlesLimpeza& controlesLimpeza();
+
     Workbench& w;
     std::optional<FamiliaLida> familiaLida_;
+    std::optional<ControlesLimpeza> limpeza_;
 };
 
 } // namespace tarifex

@@ -1,6 +1,7 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
 #include "product/GradeRodape.h"
+#include "product/Hoje.h"
 #include "product/Paineis.h"
 #include "workbench/Workbench.h"
 
@@ -125,7 +126,7 @@ void Paineis::VendasDoRodape(long long familia) {
     const auto& linhas = linhasRodape();
     for (int i = 0; i < 3; ++i)
         w.ctl(linhas[i].percentual).setTexto("0,0");
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = dataDeHoje();
     CelulasLinha linha[3] = {celulas(w, linhas[0]), celulas(w, linhas[1]), celulas(w, linhas[2])};
     CelulasLinha transferencias = celulas(w, linhaTransferencias());
     static const QString cCodigo = QStringLiteral("codigo"), cQuant = QStringLiteral("quant"),

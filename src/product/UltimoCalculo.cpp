@@ -3,6 +3,7 @@
 #include "common/Textos.h"
 #include "pricing/MotorPrecos.h"
 #include "product/CargaProduto.h"
+#include "product/Hoje.h"
 #include "workbench/Workbench.h"
 
 // The last calculation: who made it, and the purchase inputs of the calculation record.
@@ -40,7 +41,7 @@ void CargaProduto::RecuperarCalculo() {
     // 5.
     if (w.Qry_Geral.vazia()) {
         f.eICMS_Entrada.setValor(w.loja().ICMSEntradaPadrao);
-        w.ctl("eDataEntrada").setData(QDate::currentDate());
+        w.ctl("eDataEntrada").setData(dataDeHoje());
         return;
     }
     // 6.
