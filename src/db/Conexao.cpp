@@ -40,6 +40,8 @@ struct Conexao::Impl {
     struct Mantido {
         std::unique_ptr<Anexo> anexo;
         unsigned long long credenciais;
+        // Selected again without asking whether it still answers: its next statement finds out.
+        bool aConferir = false;
     };
     std::map<QString, Mantido> anexos;
     Anexo* atual = nullptr;
@@ -48,16 +50,25 @@ struct Conexao::Impl {
     int esperaBloqueio = esperaBloqueioDoAmbiente();
 
     // The attachment kept for `banco`, or a new one; one that failed or no longer answers is
-    // dropped first.
-    Anexo& anexo(const QString& banco) {
+    // dropped first. With `semPerguntar` a kept one is taken without the round trip that asks
+    // whether it answers: the read it is taken for runs again on a new attachment when it finds
+    // the old one gone, which is what asking first would have come to.
+    Anexo& anexo(const QString& banco, bool semPerguntar = false) {
         if (banco.isEmpty()) throw ErroBanco(QStringLiteral("Database name is missing"));
         // The connection itself may be on the one dropped (a read of its own database through
         // LerConsultaEm): it then takes the new attachment, or none when attaching fails.
         bool eraAtual = false;
         const auto achado = anexos.find(banco);
         if (achado != anexos.end()) {
-            if (achado->second.credenciais == credenciais && achado->second.anexo->responde())
-                return *achado->second.anexo;
+            Mantido& m = achado->second;
+            if (m.credenciais == credenciais && semPerguntar && !m.anexo->perdido()) {
+                m.aConferir = true;
+                return *m.anexo;
+            }
+            if (m.credenciais == credenciais && m.anexo->responde()) {
+                m.aConferir = false;
+                return *m.anexo;
+            }
             eraAtual = atual == achado->second.anexo.get();
             if (eraAtual) atual = nullptr;
             anexos.erase(achado);
@@ -68,6 +79,20 @@ struct Conexao::Impl {
         anexos[banco] = Mantido{std::move(novo), credenciais};
         if (eraAtual) atual = &r;
         return r;
+    }
+
+    Mantido* mantido(const Anexo* a) {
+        for (auto& [banco, m] : anexos)
+            if (m.anexo.get() == a) return &m;
+        return nullptr;
+    }
+    // Whether `a` was taken without asking and has not run a statement since.
+    bool aConferir(const Anexo* a) {
+        const Mantido* m = mantido(a);
+        return m && m->aConferir;
+    }
+    void conferido(const Anexo* a) {
+        if (Mantido* m = mantido(a)) m->aConferir = false;
     }
 };
 
@@ -107,8 +132,20 @@ bool Conexao::conectado() const {
 }
 
 void Conexao::TrocarBanco(const QString& nome) {
+    // Back to the database the connection is on (a return after a read of the support database):
+    // the same attachment, its queries closed, without the round trip; a read then finds out
+    // whether it still answers, a write asks first.
+    Anexo* mesmo = nome == banco_ ? impl_->atual : nullptr;
     desconectar();
     definirBanco(nome);
+    if (mesmo && !mesmo->perdido()) {
+        Impl::Mantido* m = impl_->mantido(mesmo);
+        if (m && m->credenciais == impl_->credenciais) {
+            m->aConferir = true;
+            impl_->atual = mesmo;
+            return;
+        }
+    }
     conectar();
 }
 
@@ -202,10 +239,21 @@ void Consulta::ler(const QString* banco, const QString& sql, const Parametros& p
     ++conexao_.comandos_;
     avisarOuvintes(conexao_, banco ? *banco : conexao_.banco(), sql, parametros, true);
     Conexao::Impl& impl = conexao_.impl();
-    Anexo& a = banco ? impl.anexo(*banco) : atualDe(impl);
+    Anexo* a = banco ? &impl.anexo(*banco, true) : &atualDe(impl);
     qCDebug(logSql).noquote() << textoDoRastro(sql);
     const Parametrizacao p = parametrizar(sql, parametros);
-    Resultado r = a.ler(p.sql, p.valores, impl.esperaBloqueio);
+    Resultado r;
+    try {
+        r = a->ler(p.sql, p.valores, impl.esperaBloqueio);
+    } catch (const ErroBanco&) {
+        // Over a server the failure of a statement on an ended attachment need not say so:
+        // only one taken without asking is asked now.
+        if (!impl.aConferir(a) || a->responde()) throw;
+        // It was gone before this read: attached again (the connection too when it was on it).
+        a = &impl.anexo(banco ? *banco : conexao_.banco());
+        r = a->ler(p.sql, p.valores, impl.esperaBloqueio);
+    }
+    impl.conferido(a);
     Linhas lidas;
     for (int i = 0; i < r.nomes.size(); ++i) {
         const QString chave = r.nomes[i].toUpper();
@@ -239,10 +287,13 @@ void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros)
     ++conexao_.comandos_;
     avisarOuvintes(conexao_, conexao_.banco(), sql, parametros, false);
     Conexao::Impl& impl = conexao_.impl();
-    Anexo& a = atualDe(impl);
+    Anexo* a = &atualDe(impl);
+    // A write is not run twice: one taken without asking is asked before it.
+    if (impl.aConferir(a) && !a->responde()) a = &impl.anexo(conexao_.banco());
     qCDebug(logSql).noquote() << textoDoRastro(sql);
     const Parametrizacao p = parametrizar(sql, parametros);
-    a.executar(p.sql, p.valores, impl.esperaBloqueio);
+    a->executar(p.sql, p.valores, impl.esperaBloqueio);
+    impl.conferido(a);
 }
 
 void Consulta::fechar() {

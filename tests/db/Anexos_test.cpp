@@ -120,6 +120,34 @@ TEST_P(AnexosTeste, AReadOfTheSupportDatabaseLeavesTheConnectionOnTheStore) {
     EXPECT_THROW(Qry_Geral.LerConsultaEm(QString(), "select VALOR from VALORES_PADRAO"), ErroBanco);
 }
 
+// A return to the database the connection is on (after a read of the support database) keeps
+// its attachment; when that one was ended meanwhile, the next read or write still runs, on a
+// fresh attachment, and a read of the support database that finds its attachment ended too.
+TEST_P(AnexosTeste, AReturnToTheSameDatabaseWhoseAttachmentWasEndedStillReadsAndWrites) {
+    const QString suporte = novoSuporteAqui();
+    executar(suporte, {"insert into VALORES_PADRAO (VALOR) values (9.9)"});
+    const QString fim = "delete from mon$attachments where mon$attachment_id <> current_connection and "
+                        "mon$system_flag = 0";
+    for (const bool primeiroEscrever : {false, true}) {
+        SCOPED_TRACE(primeiroEscrever ? "write first" : "read first");
+        Qry_Geral.LerConsultaEm(suporte, "SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR");
+        executar(banco, {fim});
+        executar(suporte, {fim});
+        AIBQOR.TrocarBanco(banco);
+        EXPECT_FALSE(Qry_Geral.aberta());
+        if (primeiroEscrever)
+            Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = 12 Where Codigo = 1000001");
+        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+        Qry_Geral.LerConsultaEm(suporte, "SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR");
+        EXPECT_DOUBLE_EQ(Qry_Geral.real("VALOR"), 9.9);
+        EXPECT_EQ(AIBQOR.banco(), banco);
+        EXPECT_EQ(AIBQOR.anexosAbertos(), 2);
+    }
+    Qry_Geral.LerConsulta("select Alvora1 from Produtos where Codigo = 1000001");
+    EXPECT_EQ(Qry_Geral.real("Alvora1"), 12.0);
+}
+
 TEST_P(AnexosTeste, TheDeadlockRepairMakesAFreshAttachment) {
     Qry_Geral.LerConsulta("select Nome from Produtos");
     AIBQOR.reconectar();
