@@ -4,6 +4,7 @@
 #include "batch/JanelaLote.h"
 #include "common/Bancada.h"
 #include "product/Cenario.h"
+#include "ui/QtInteracao.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormConfig.h"
 #include "ui/TFormFlags.h"
@@ -19,11 +20,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -197,6 +201,69 @@ TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
         QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_FALSE(flags.isVisible()) << "Escape in " << campo;
         EXPECT_EQ(flags.result(), QDialog::Rejected) << "Escape in " << campo;
+    }
+}
+
+TEST_F(TeclasJanela, EscapeCancelsEveryDialogOfTheWorkbench) {
+    QtInteracao dialogos(janela.get());
+    // Escape pressed once in the control that has the focus in the dialog, as soon as it is shown; a dialog
+    // still open a good while later is closed by hand and counted.
+    int escapes = 0;
+    int abertos = 0;
+    QPointer<QWidget> ultimo;
+    int rodadas = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        // The dialog active and its first control in focus, as the buyer finds it.
+        if (!dialogo || !dialogo->isActiveWindow() || !dialogo->focusWidget()) return;
+        if (dialogo != ultimo) {
+            ultimo = dialogo;
+            rodadas = 0;
+            ++escapes;
+            QTest::keyClick(dialogo->focusWidget(), Qt::Key_Escape);
+        } else if (++rodadas == 100) {
+            ++abertos;
+            if (auto* d = qobject_cast<QDialog*>(dialogo)) d->reject();
+        }
+    });
+    relogio.start(20);
+    struct Caso {
+        const char* dialogo;
+        std::function<QString()> abrir;
+        const char* resposta;
+    };
+    const Caso casos[] = {
+        {"question",
+         [&] {
+             return dialogos.confirmar("Deseja calcular todos os 3 itens?", "Confirmação") ? "Yes" : "No";
+         },
+         "No"},
+        {"information", [&] { return dialogos.informar("Aviso"), QString("closed"); }, "closed"},
+        {"error", [&] { return dialogos.erro("Falha"), QString("closed"); }, "closed"},
+        {"message", [&] { return dialogos.mensagem("Aviso", "Tarifex"), QString("closed"); }, "closed"},
+        {"open file", [&] { return dialogos.escolherArquivo("Abrir", "Planilhas|*.xlsx"); }, ""},
+        {"open file in a folder",
+         [&] {
+             return dialogos.escolherArquivoEm("Abrir", "Listas|*.xml", QDir::tempPath(), "CalcTemp.xml",
+                                               ".xml");
+         },
+         ""},
+        {"save file", [&] { return dialogos.escolherArquivoSalvar("Salvar", "Planilhas|*.xlsx", ".xlsx"); },
+         ""},
+        {"flags",
+         [&] {
+             DadosFlags dados;
+             return dialogos.editarFlags(dados) ? QString("Ok") : QString("Cancelar");
+         },
+         "Cancelar"},
+    };
+    for (const Caso& c : casos) {
+        const int antes = escapes;
+        abertos = 0;
+        EXPECT_EQ(c.abrir().toStdString(), c.resposta) << c.dialogo;
+        EXPECT_EQ(escapes, antes + 1) << c.dialogo;
+        EXPECT_EQ(abertos, 0) << c.dialogo << ": Escape did not close it";
     }
 }
 
