@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built `tarifex` program as a separate process against a demo chain made by
 // `tarifex demo` in a temporary folder (one chain per test program, made on first use).
-#include "db/Destino.h"
+#include "common/BancoTeste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,10 +102,7 @@ inline QVariant consultar(const QString& banco, const QString& sql) {
     const QString nome = QStringLiteral("consulta-cli-%1").arg(++n);
     QVariant v;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        db.setDatabaseName(banco);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        conferirDestino(banco);
+        QSqlDatabase db = conexaoSysdba(nome, banco);
         if (db.open()) {
             QSqlQuery q(db);
             if (q.exec(sql) && q.next()) v = q.value(0);

@@ -161,17 +161,22 @@ QString senhaServidor() {
     return {};
 }
 
+QSqlDatabase conexaoSysdba(const QString& nome, const QString& banco) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
+    db.setDatabaseName(banco);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    if (ehDoServidor(banco)) db.setPassword(senhaServidor());
+    conferirDestino(banco);
+    return db;
+}
+
 void executar(const QString& banco, const QStringList& comandos) {
     static std::atomic<int> contador{0};
     const QString nome = QStringLiteral("tarifex-teste-executar-%1").arg(++contador);
     QString falha;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        db.setDatabaseName(banco);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        if (ehDoServidor(banco)) db.setPassword(senhaServidor());
+        QSqlDatabase db = conexaoSysdba(nome, banco);
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        conferirDestino(banco);
         if (!db.open()) {
             falha = QStringLiteral("Cannot open %1: %2").arg(banco, db.lastError().text());
         } else {
@@ -202,12 +207,8 @@ bool esperarComandoEmExecucao(const QString& banco, const QString& trecho) {
     const QString nome = QStringLiteral("tarifex-teste-monitor-%1").arg(++contador);
     bool achou = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        db.setDatabaseName(banco);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        if (ehDoServidor(banco)) db.setPassword(senhaServidor());
+        QSqlDatabase db = conexaoSysdba(nome, banco);
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        conferirDestino(banco);
         if (db.open()) {
             // State 1: the statement is executing (a lock wait included). The monitoring snapshot
             // belongs to the transaction, so each look takes a new one.

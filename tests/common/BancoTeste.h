@@ -1,6 +1,7 @@
 #pragma once
 // Real Firebird databases for the tests: the store and support schemas are built once per run
 // into template files; each test gets its own copy.
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,10 @@ namespace tarifex::teste {
 QString novaLoja(const QString& nome = QStringLiteral("loja"));
 // A fresh copy of the support template (schema/suporte.sql).
 QString novoSuporte();
+// A connection of Qt's Firebird driver to a test database beside the system's own, named `nome`
+// and not yet opened: SYSDBA, with the server's password over the server; the destination has
+// passed the loopback check.
+QSqlDatabase conexaoSysdba(const QString& nome, const QString& banco);
 // Runs statements on a database, one per list entry, each committed (SYSDBA, embedded or server).
 void executar(const QString& banco, const QStringList& comandos);
 // Waits, with a generous bound, until another connection to the database is running a statement

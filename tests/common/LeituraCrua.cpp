@@ -1,7 +1,6 @@
 #include "common/LeituraCrua.h"
 
 #include "common/BancoTeste.h"
-#include "db/Destino.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +37,8 @@ bool ehNumero(const QVariant& v) {
 }
 
 QSqlDatabase abrir(const QString& nome, const QString& banco) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-    db.setDatabaseName(banco);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    // "server:path" goes to the local server, which checks the password; a plain path is a file.
-    if (banco.indexOf(QLatin1Char(':')) > 1) db.setPassword(senhaServidor());
+    QSqlDatabase db = conexaoSysdba(nome, banco);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    conferirDestino(banco);
     EXPECT_TRUE(db.open()) << banco.toStdString() << ": " << db.lastError().text().toStdString();
     return db;
 }

@@ -1,7 +1,6 @@
 // A row held by another user's open transaction: the write waits at most the lock timeout and
 // then fails with the server's own message, never hangs.
 #include "BancoDeTeste.h"
-#include "db/Destino.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -26,11 +25,7 @@ TEST_P(BloqueioTeste, AWriteOnARowAnotherTransactionHoldsEndsWithTheLockMessageA
     const QString nome = QStringLiteral("bloqueio-outro-usuario");
     {
         // The other user: a second connection whose open transaction has updated the row.
-        QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        outro.setDatabaseName(banco);
-        conferirDestino(banco);
-        outro.setUserName(QStringLiteral("SYSDBA"));
-        if (noServidor()) outro.setPassword(senhaServidor());
+        QSqlDatabase outro = conexaoSysdba(nome, banco);
         ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();
         ASSERT_TRUE(outro.transaction());
         {

@@ -1,7 +1,6 @@
 // Two users update the same product: the write that waited on the other's transaction fails
 // with the server's deadlock message once the other commits.
 #include "BancoDeTeste.h"
-#include "db/Destino.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,11 +23,7 @@ TEST_P(ConflitoTeste, WriteBlockedByAnotherUsersUpdateFailsWithDeadlockOnceTheOt
     // The other user: an open transaction that has updated the row.
     const QString nome = QStringLiteral("conflito-outro-usuario");
     {
-        QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        outro.setDatabaseName(banco);
-        outro.setUserName(QStringLiteral("SYSDBA"));
-        if (noServidor()) outro.setPassword(senhaServidor());
-        conferirDestino(banco);
+        QSqlDatabase outro = conexaoSysdba(nome, banco);
         ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();
         ASSERT_TRUE(outro.transaction());
         {

@@ -2,7 +2,6 @@
 // with the server's message through the error handler, and the workbench goes on.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
-#include "db/Destino.h"
 #include "saving/Gravacao.h"
 #include "workbench/Workbench.h"
 
@@ -26,10 +25,7 @@ TEST(Bloqueio, APriceWriteOnARowAnotherUserHoldsReachesTheErrorHandlerWithTheSer
 
     const QString nome = QStringLiteral("bloqueio-outro-usuario-janela");
     {
-        QSqlDatabase outro = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-        outro.setDatabaseName(b.loja);
-        conferirDestino(b.loja);
-        outro.setUserName(QStringLiteral("SYSDBA"));
+        QSqlDatabase outro = conexaoSysdba(nome, b.loja);
         ASSERT_TRUE(outro.open()) << outro.lastError().text().toStdString();
         ASSERT_TRUE(outro.transaction());
         {

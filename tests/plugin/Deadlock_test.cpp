@@ -3,7 +3,6 @@
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
 #include "workbench/Workbench.h"
-#include "db/Destino.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +25,7 @@ std::future<QString> outroUsuario(const QString& banco, std::promise<void>& atua
         const QString nome = QStringLiteral("deadlock-outro-usuario");
         QString falha;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
-            db.setDatabaseName(banco);
-            db.setUserName(QStringLiteral("SYSDBA"));
-            conferirDestino(banco);
+            QSqlDatabase db = conexaoSysdba(nome, banco);
             if (!db.open() || !db.transaction()) {
                 falha = db.lastError().text();
             } else {
