@@ -24,8 +24,25 @@ TFormFlags::TFormFlags(QWidget* dono) : QDialog(dono), ui_(std::make_unique<Ui::
         letras << QString(QLatin1Char(c));
     ui_->eFlagAbc->addItems(letras);
     prepararLista(ui_->eFlagAbc);
-    for (int i = 0; i < 6; ++i)
-        campoFlag(*ui_, i)->installEventFilter(this);
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* campo = campoFlag(*ui_, i);
+        campo->installEventFilter(this);
+        // Text that comes in without a key (the context menu's paste, a drop) keeps only its digits,
+        // as the keys do.
+        connect(campo, &QLineEdit::textEdited, this, [campo](const QString& texto) {
+            QString digitos;
+            int cursor = campo->cursorPosition();
+            for (qsizetype j = 0; j < texto.size(); ++j) {
+                if (texto[j] >= QLatin1Char('0') && texto[j] <= QLatin1Char('9'))
+                    digitos += texto[j];
+                else if (j < campo->cursorPosition())
+                    --cursor;
+            }
+            if (digitos == texto) return;
+            campo->setText(digitos);
+            campo->setCursorPosition(cursor);
+        });
+    }
     ui_->eFlagAbc->installEventFilter(this);
     connect(ui_->btOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->btCancelar, &QPushButton::clicked, this, &QDialog::reject);

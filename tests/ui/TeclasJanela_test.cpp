@@ -171,6 +171,23 @@ TEST_F(TeclasJanela, TextPastedIntoTheCodeFieldKeepsOnlyItsDigits) {
     QApplication::clipboard()->setText("12.5");
     pressionar(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(b.w->ficha.eNF.texto(), "12,5");
+
+    // The flag fields of the flags dialog take only digit keys: the paste keys are dropped as every
+    // other key, and what the context menu pastes keeps only its digits (at most three in all).
+    TFormFlags flags(janela.get());
+    flags.show();
+    auto* flag = flags.findChild<QLineEdit*>("eFlag2");
+    ASSERT_NE(flag, nullptr);
+    const char* naFlag[] = {"14", "14", "124"};
+    for (int i = 0; i < 3; ++i) {
+        flag->setFocus(Qt::MouseFocusReason);
+        flag->clear();
+        QTest::keyClicks(flag, "1a");
+        QApplication::clipboard()->setText("x2-3 ");
+        casos[i].colar(flag);
+        QTest::keyClicks(flag, "4");
+        EXPECT_EQ(flag->text().toStdString(), naFlag[i]) << casos[i].como;
+    }
 }
 
 TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
