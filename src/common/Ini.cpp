@@ -117,15 +117,22 @@ void ArquivoIni::interpretar(const QByteArray& conteudo) {
 }
 
 QString ArquivoIni::ler(const QString& secao, const QString& chave, const QString& padrao) const {
+    // The lines are looked at through views: the store registry reads every key of the file on
+    // each activation of the workbench. Only the value found is copied.
     bool dentro = false;
     for (const QString& linha : linhas_) {
-        QString nome;
-        if (ehSecao(linha, &nome)) {
-            dentro = nome.compare(secao, Qt::CaseInsensitive) == 0;
+        const QStringView t = QStringView(linha).trimmed();
+        if (t.size() >= 2 && t.startsWith(u'[') && t.endsWith(u']')) {
+            dentro = t.mid(1, t.size() - 2).trimmed().compare(secao, Qt::CaseInsensitive) == 0;
             continue;
         }
+        if (!dentro) continue;
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual < 0) continue;
+        if (QStringView(linha).left(igual).trimmed().compare(chave, Qt::CaseInsensitive) != 0) continue;
         QString valor;
-        if (dentro && ehChave(linha, chave, &valor)) return valor;
+        ehChave(linha, chave, &valor);
+        return valor;
     }
     return padrao;
 }

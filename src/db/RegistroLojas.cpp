@@ -50,10 +50,17 @@ const DefinicaoLoja& definicaoSuporte() {
 }
 
 QString caminhoPadraoDaChave(const QString& chave) {
-    const QString servidor = QStringLiteral(TARIFEX_SERVIDOR_PADRAO);
-    if (chave == chaveSuporte) return servidor + QLatin1Char(':') + definicaoSuporte().caminhoPadrao;
-    for (const DefinicaoLoja& d : definicoesLojas())
-        if (d.chave == chave) return servidor + QLatin1Char(':') + d.caminhoPadrao;
+    // Made once: every activation asks for the default of every key.
+    static const std::vector<std::pair<QString, QString>> padroes = [] {
+        const QString servidor = QStringLiteral(TARIFEX_SERVIDOR_PADRAO) + QLatin1Char(':');
+        std::vector<std::pair<QString, QString>> p{
+            {chaveSuporte, servidor + definicaoSuporte().caminhoPadrao}};
+        for (const DefinicaoLoja& d : definicoesLojas())
+            p.emplace_back(d.chave, servidor + d.caminhoPadrao);
+        return p;
+    }();
+    for (const auto& [c, caminho] : padroes)
+        if (c == chave) return caminho;
     return {};
 }
 
