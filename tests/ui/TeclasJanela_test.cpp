@@ -109,7 +109,7 @@ TEST_F(TeclasJanela, EnterMovesTheFocusToTheNextControlOnce) {
     EXPECT_TRUE(b.dialogos.textos().isEmpty()) << b.dialogos.textos().join(" | ").toStdString();
 }
 
-TEST_F(TeclasJanela, AFieldLeftWithBackspaceShowsTheValueTheSheetUses) {
+TEST_F(TeclasJanela, AFieldLeftWithBackspaceTabOrEnterShowsTheValueTheSheetUses) {
     carregar();
     struct Caso {
         const char* campo;
@@ -134,6 +134,20 @@ TEST_F(TeclasJanela, AFieldLeftWithBackspaceShowsTheValueTheSheetUses) {
         EXPECT_EQ(campo->text().toStdString(), c.mostrado) << c.campo;
         EXPECT_EQ(b.w->campo(c.campo).texto().toStdString(), c.mostrado) << c.campo;
         EXPECT_DOUBLE_EQ(b.w->campo(c.campo).valor(), c.valor) << c.campo;
+    }
+    // Left forward with Tab or Enter the field shows the same.
+    const std::pair<Qt::Key, const char*> teclas[] = {{Qt::Key_Tab, "Tab"}, {Qt::Key_Return, "Enter"}};
+    for (const auto& [tecla, nomeTecla] : teclas) {
+        for (const Caso& c : casos) {
+            auto* campo = qobject_cast<QLineEdit*>(janela->widgetDe(c.campo));
+            campo->setFocus(Qt::MouseFocusReason);
+            campo->selectAll();
+            QTest::keyClicks(campo, c.digitado);
+            pressionar(tecla);
+            EXPECT_NE(focado(), c.campo) << c.campo << " left with " << nomeTecla;
+            EXPECT_EQ(campo->text().toStdString(), c.mostrado) << c.campo << " left with " << nomeTecla;
+            EXPECT_DOUBLE_EQ(b.w->campo(c.campo).valor(), c.valor) << c.campo;
+        }
     }
 }
 
