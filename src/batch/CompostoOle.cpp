@@ -1,18 +1,13 @@
 #include "batch/CompostoOle.h"
 
+#include "batch/InteirosLe.h"
+
 #include <QString>
 #include <vector>
 
 namespace tarifex {
 
 namespace {
-
-uint16_t u16(const QByteArray& d, qsizetype i) {
-    return uint16_t(uint8_t(d[i]) | (uint8_t(d[i + 1]) << 8));
-}
-uint32_t u32(const QByteArray& d, qsizetype i) {
-    return uint32_t(u16(d, i)) | (uint32_t(u16(d, i + 2)) << 16);
-}
 
 constexpr uint32_t kFimCadeia = 0xFFFFFFFE;
 

@@ -1,6 +1,7 @@
 #include "batch/PlanilhaXls.h"
 #include "batch/CompostoOle.h"
 #include "batch/DatasPlanilha.h"
+#include "batch/InteirosLe.h"
 #include "batch/MensagensPlanilha.h"
 #include "batch/PlanilhaEmMemoria.h"
 #include "common/Erro.h"
@@ -17,13 +18,6 @@ using namespace Qt::StringLiterals;
 namespace tarifex {
 
 namespace {
-
-uint16_t u16(const QByteArray& d, qsizetype i) {
-    return uint16_t(uint8_t(d[i]) | (uint8_t(d[i + 1]) << 8));
-}
-uint32_t u32(const QByteArray& d, qsizetype i) {
-    return uint32_t(u16(d, i)) | (uint32_t(u16(d, i + 2)) << 16);
-}
 
 // A record with the CONTINUE records (0x003C) that follow it.
 struct Registro {
@@ -170,8 +164,7 @@ struct Globais {
 
 class LeitorXls {
   public:
-    LeitorXls(const QString& caminho, const QByteArray& livro)
-        : caminho_(caminho), livro_(livro), biff_(livro) {}
+    LeitorXls(const QString& caminho, const QByteArray& livro) : caminho_(caminho), biff_(livro) {}
 
     std::unique_ptr<Planilha> ler() {
         Registro reg;
@@ -335,7 +328,6 @@ class LeitorXls {
     }
 
     QString caminho_;
-    const QByteArray& livro_;
     Biff biff_;
     Globais g_;
 };
