@@ -28,6 +28,17 @@ double serialDaData(int ano, int mes, int dia, int hora, int minuto, double segu
     return dias + (hora * 3600.0 + minuto * 60.0 + segundo) / 86400.0;
 }
 
+double serialDaDataIso(QStringView v) {
+    int hora = 0, minuto = 0;
+    double segundo = 0;
+    if (v.size() > 11) {
+        hora = v.mid(11, 2).toInt();
+        minuto = v.mid(14, 2).toInt();
+        segundo = v.mid(17).toDouble();
+    }
+    return serialDaData(v.mid(0, 4).toInt(), v.mid(5, 2).toInt(), v.mid(8, 2).toInt(), hora, minuto, segundo);
+}
+
 QString textoBooleano(bool valor) {
     return valor ? u"VERDADEIRO"_s : u"FALSO"_s;
 }

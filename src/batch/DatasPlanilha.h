@@ -3,6 +3,7 @@
 // them, and which number formats make a number a date.
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <string_view>
 
 namespace tarifex {
@@ -18,6 +19,8 @@ inline QDate origemSerialPadrao() {
 QString textoDataSerial(double serial);
 // Serial (days since origemSerialPadrao) of a date and time.
 double serialDaData(int ano, int mes, int dia, int hora, int minuto, double segundo);
+// Serial of an ISO 8601 date with its time of day, if any: "2024-03-25" or "2024-03-25T14:05:09.5".
+double serialDaDataIso(QStringView v);
 
 QString textoBooleano(bool valor); // "VERDADEIRO" / "FALSO"
 

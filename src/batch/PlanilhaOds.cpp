@@ -119,17 +119,8 @@ class LeitorConteudo {
             c.tipo = Celula::Tipo::Numero;
             c.numero = a.value(kOffice, u"value"_s).toDouble();
         } else if (tipo == u"date") {
-            QStringView v = a.value(kOffice, u"date-value"_s);
             c.tipo = Celula::Tipo::Outro;
-            int ano = v.mid(0, 4).toInt(), mes = v.mid(5, 2).toInt(), dia = v.mid(8, 2).toInt();
-            int hora = 0, minuto = 0;
-            double segundo = 0;
-            if (v.size() > 11) {
-                hora = v.mid(11, 2).toInt();
-                minuto = v.mid(14, 2).toInt();
-                segundo = v.mid(17).toDouble();
-            }
-            c.numero = serialDaData(ano, mes, dia, hora, minuto, segundo);
+            c.numero = serialDaDataIso(a.value(kOffice, u"date-value"_s));
             c.texto = textoDataSerial(c.numero);
         } else if (tipo == u"time") {
             c.tipo = Celula::Tipo::Outro;

@@ -232,16 +232,7 @@ class LeitorFolha {
         } else if (tipo == u"d") {
             // ISO 8601 date and time, written by some programs instead of a serial.
             c.tipo = Celula::Tipo::Outro;
-            QStringView v(valor);
-            int hora = 0, minuto = 0;
-            double segundo = 0;
-            if (v.size() > 11) {
-                hora = v.mid(11, 2).toInt();
-                minuto = v.mid(14, 2).toInt();
-                segundo = v.mid(17).toDouble();
-            }
-            c.numero = serialDaData(v.mid(0, 4).toInt(), v.mid(5, 2).toInt(), v.mid(8, 2).toInt(), hora,
-                                    minuto, segundo);
+            c.numero = serialDaDataIso(valor);
             c.texto = textoDataSerial(c.numero);
         } else {
             bool ok = false;
