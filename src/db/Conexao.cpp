@@ -184,6 +184,8 @@ struct Consulta::Linhas {
     QStringList nomes;
     std::vector<std::vector<QVariant>> linhas;
     std::size_t atual = 0;
+    // Where the last name was found: columns are mostly asked for in the order of the read.
+    mutable std::size_t ultimaAscii = 0;
 };
 
 Consulta::Consulta(Conexao& c, QString nome)
@@ -334,11 +336,16 @@ QVariant Consulta::valor(QAnyStringView coluna) const {
     char maiusculas[64];
     const int tamanho = maiusculasAscii(coluna, maiusculas, sizeof maiusculas);
     if (tamanho >= 0) {
-        for (const auto& [nome, i] : linhas_->colunasAscii)
+        const auto& nomes = linhas_->colunasAscii;
+        const std::size_t n = nomes.size();
+        for (std::size_t k = 0, j = linhas_->ultimaAscii; k < n; ++k, j = j + 1 < n ? j + 1 : 0) {
+            const QByteArray& nome = nomes[j].first;
             if (nome.size() == tamanho && std::memcmp(nome.constData(), maiusculas, tamanho) == 0) {
-                indice = i;
+                indice = nomes[j].second;
+                linhas_->ultimaAscii = j + 1 < n ? j + 1 : 0;
                 break;
             }
+        }
     } else {
         const auto it = linhas_->colunas.constFind(coluna.toString().toUpper());
         if (it != linhas_->colunas.constEnd()) indice = it.value();
@@ -369,6 +376,10 @@ long long Consulta::inteiro(QAnyStringView coluna) const {
         if (!ok) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(t));
         return n;
     }
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
     default:
         return v.toLongLong();
     }
@@ -383,6 +394,7 @@ double Consulta::real(QAnyStringView coluna) const {
             throw ErroConversao(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
         return d;
     }
+    if (v.typeId() == QMetaType::Double) return *static_cast<const double*>(v.constData());
     return v.toDouble();
 }
 
