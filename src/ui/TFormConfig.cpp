@@ -58,6 +58,9 @@ QWidget* TFormConfig::widgetDe(const QString& nome) const {
 }
 
 void TFormConfig::construir() {
+    // A field that a rule disables must look disabled: the application's style gives edits no
+    // disabled look of their own (the workbench colours its fields itself).
+    setStyleSheet(u"QLineEdit:disabled { color: #8a929c; background: #f1f3f6; }"_s);
     auto* raiz = new QVBoxLayout(this);
     auto* faixa = new QLabel(u"[  Informar as letras das colunas  ]"_s, this);
     faixa->setAlignment(Qt::AlignCenter);
@@ -140,7 +143,11 @@ void TFormConfig::construir() {
         limpar->setAutoDefault(false);
         grade->addWidget(limpar, 10, c + 1);
     }
-    corpo->addLayout(grade);
+    // The grid keeps its rows together at the top; the left-hand column is taller.
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(grade);
+    direita->addStretch();
+    corpo->addLayout(direita);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
