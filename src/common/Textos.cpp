@@ -1,5 +1,6 @@
 #include "common/Textos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarifex {
@@ -13,9 +14,13 @@ QString RemoverPontos(const QString& texto) {
 
 namespace {
 
-// A whole number with thousands points ("0", "1.234", "-12"), the footer's common case, read
-// without the general parser; false for anything else.
+// A number with thousands points and digits on both sides of a decimal comma, if any ("0",
+// "1.234", "-12", "1.234,56"), the footer's common case, read without the general parser: its
+// digits n (at most 15) over 10^decimals, one correctly rounded division of two exact doubles,
+// is the double the decimal text reads as. False for anything else.
 bool lerInteiro(const QString& texto, double& valor) {
+    static constexpr double potencias10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     QStringView t = QStringView(texto).trimmed();
     bool negativo = false;
     if (!t.isEmpty() && t.front() == QLatin1Char('-')) {
@@ -23,14 +28,22 @@ bool lerInteiro(const QString& texto, double& valor) {
         t = t.mid(1);
     }
     long long n = 0;
-    int digitos = 0;
+    int digitos = 0, inteiros = 0, decimais = -1;
     for (QChar c : t) {
         if (c == QLatin1Char('.')) continue;
+        if (c == QLatin1Char(',')) {
+            if (decimais >= 0) return false;
+            inteiros = digitos;
+            decimais = 0;
+            continue;
+        }
         if (c < QLatin1Char('0') || c > QLatin1Char('9') || ++digitos > 15) return false;
         n = n * 10 + (c.unicode() - '0');
+        if (decimais >= 0) ++decimais;
     }
-    if (digitos == 0) return false;
-    valor = negativo ? -static_cast<double>(n) : static_cast<double>(n);
+    if (digitos == 0 || (decimais >= 0 && (inteiros == 0 || decimais == 0))) return false;
+    const double v = static_cast<double>(n) / potencias10[std::max(decimais, 0)];
+    valor = negativo ? -v : v;
     return true;
 }
 
