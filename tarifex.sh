@@ -77,8 +77,10 @@ case "${1:-}" in
   fuzz) instalar; fuzz ;;
   asan)
     instalar; construir build-asan -DCMAKE_BUILD_TYPE=Debug -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF
-    # The Qt and Firebird client libraries keep caches until exit; leaks of our own show under valgrind.
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # Leaks are looked for too; the caches the Firebird client and fontconfig keep until exit are
+    # named in scripts/lsan-suppressions.txt.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$RAIZ/scripts/lsan-suppressions.txt:print_suppressions=0
     testar build-asan ;;
   demo)
     instalar; construir build
