@@ -1,6 +1,7 @@
 // The list file: an exact round trip, the replace that never destroys the old file, and clear
 // errors for files that are not list files.
 #include "batch/ArquivoLista.h"
+#include "common/ConteudoArquivo.h"
 #include "common/Erro.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace tarifex;
+using teste::conteudoDoArquivo;
 using Tipo = DefinicaoCampo::Tipo;
 
 namespace {
@@ -27,11 +29,6 @@ ConteudoLista listaDeTres() {
                    {QVariant(qlonglong(5000001)), QVariant(), QVariant(u""_s)},
                    {QVariant(), QVariant(0.1), QVariant()}};
     return l;
-}
-
-QByteArray conteudoDoArquivo(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void gravarBytes(const QString& caminho, const QByteArray& dados) {

@@ -1,6 +1,7 @@
 // The export writer, read back through the spreadsheet reader.
 #include "batch/EscritaPlanilha.h"
 #include "batch/Planilha.h"
+#include "common/ConteudoArquivo.h"
 #include "common/Erro.h"
 
 #include <QDir>
@@ -10,16 +11,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tarifex;
+using teste::conteudoDoArquivo;
 using Tipo = Celula::Tipo;
 
-namespace {
-
-QByteArray conteudoDoArquivo(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 // Titles in row 1, then the rows: numbers as numbers, texts as texts (digits too), empty cells
 // where the value is null.

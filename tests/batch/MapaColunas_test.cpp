@@ -1,6 +1,7 @@
 #include "batch/FormConfig.h"
 #include "batch/MapaColunas.h"
 #include "common/BancoTeste.h"
+#include "common/ConteudoArquivo.h"
 #include "common/Erro.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QFile>
 
 using namespace tarifex;
+using teste::conteudoDoArquivo;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,12 +22,6 @@ QString escrever(const QString& nome, const QByteArray& conteudo) {
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(conteudo);
     return caminho;
-}
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 } // namespace
@@ -112,7 +108,7 @@ TEST(FormConfig, PrimeiraGravacaoCriaAsDezSecoesComTodasAsChavesNaOrdem) {
         "[90000]\r\nPreco1=\r\nPreco2=\r\nPreco3=\r\nPreco4=\r\nPreco5=\r\nPreco6=\r\n"
         "EntraSaiTabela=\r\nRegraPrecoCalculo=0\r\n";
     // Blank lines between sections are the ini writer's own layout.
-    QByteArray escrito = ler(caminho).replace("\r\n", "\n");
+    QByteArray escrito = conteudoDoArquivo(caminho).replace("\r\n", "\n");
     while (escrito.contains("\n\n"))
         escrito.replace("\n\n", "\n");
     EXPECT_EQ(escrito, QByteArray(esperado).replace("\r\n", "\n"));
@@ -127,7 +123,7 @@ TEST(FormConfig, GravarMantemOOutroConteudoDoArquivo) {
     f.preencher(m);
     f.ctl(u"eCodigo"_s).setTexto(u"B"_s);
     f.btOkClick(caminho);
-    const QString texto = QString::fromLatin1(ler(caminho));
+    const QString texto = QString::fromLatin1(conteudoDoArquivo(caminho));
     EXPECT_TRUE(texto.startsWith(u"; comentario do comprador"_s));
     EXPECT_TRUE(texto.contains(u"[EXTRA]"_s));
     EXPECT_TRUE(texto.contains(u"chave=1"_s));
@@ -158,7 +154,7 @@ TEST(FormConfig, CabecalhoOuAbaQueNaoSaoInteirosInterrompemAGravacaoNaquelaChave
         f.ctl(u"eCabecalho"_s).setTexto(c.cabecalho);
         f.ctl(u"eAba"_s).setTexto(c.aba);
         EXPECT_THROW(f.btOkClick(caminho), ErroConversao);
-        const QByteArray conteudo = ler(caminho);
+        const QByteArray conteudo = conteudoDoArquivo(caminho);
         EXPECT_TRUE(conteudo.contains(c.cabecalhoNoArquivo)) << conteudo.constData();
         EXPECT_TRUE(conteudo.contains(c.abaNoArquivo)) << conteudo.constData();
         EXPECT_TRUE(conteudo.contains("Codigo=A")); // the columns after the failing key are not written
@@ -213,7 +209,7 @@ TEST(FormConfig, PrecoAnteriorGravaSeisPrecosVazios) {
     EXPECT_EQ(t.RegraPrecoCalculo, RegraPrecoAnterior);
     for (const QString& p : t.Preco)
         EXPECT_EQ(p, QString());
-    const QString texto = QString::fromLatin1(ler(caminho));
+    const QString texto = QString::fromLatin1(conteudoDoArquivo(caminho));
     for (int n = 1; n <= 6; ++n)
         EXPECT_TRUE(texto.contains(u"Preco%1=\r\n"_s.arg(n))) << n;
 }
@@ -321,7 +317,7 @@ TEST(FormConfig, MapaDosCamposEOQueOkGravariaELeriaDeVolta) {
             EXPECT_EQ(semGravar.tabelas[t].Preco, lido.tabelas[t].Preco) << t;
             EXPECT_EQ(semGravar.tabelas[t].Quantidade, lido.tabelas[t].Quantidade) << t;
         }
-        EXPECT_EQ(ler(arquivo), conteudo); // nothing written to the file it was filled from
+        EXPECT_EQ(conteudoDoArquivo(arquivo), conteudo); // nothing written to the file it was filled from
     }
     // The first case as the dialog shows it: "Cálculo" keeps only Normal's price 1, "Preço
     // Anterior" on 70000 leaves it no price column.

@@ -4,6 +4,7 @@
 #include "ProgramaTarifex.h"
 
 #include "common/BancoTeste.h"
+#include "common/ConteudoArquivo.h"
 #include "common/Ini.h"
 
 #include <QDate>
@@ -23,12 +24,6 @@ Execucao calcular(const QStringList& argumentos, const QString& pasta) {
 
 QString banco(const QString& pasta, const QString& chave) {
     return ArquivoIni(pasta + "/dbconfig.ini").ler("DB", chave);
-}
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
 }
 
 void escrever(const QString& caminho, const QByteArray& conteudo) {
@@ -123,7 +118,7 @@ TEST(StatusSaida, InteiroForaDaFaixaDaColunaNaoGravaNadaEChegaAoTratador) {
         EXPECT_TRUE(r.erros.contains(c.mensagem)) << r.erros.toStdString();
         EXPECT_TRUE(r.erros.contains("Para mais informações fale com o Administrador do Sistema"));
         EXPECT_EQ(estado1000004(pasta), antes) << c.mensagem;
-        const QByteArray log = ler(pasta + "/QORError.log");
+        const QByteArray log = conteudoDoArquivo(pasta + "/QORError.log");
         EXPECT_TRUE(log.contains(QByteArray("Objeto com foco......: ") + c.foco + "\r\n"))
             << log.toStdString();
         EXPECT_TRUE(log.contains(QByteArray("Tipo de Erro.........: EConvertError\r\n")));
@@ -186,7 +181,7 @@ TEST(StatusSaida, LojaQueNaoAbreNomeiaOCaminhoESuaOrigem) {
     };
     for (const Caso& c : casos) {
         const QString pasta = copiaDemo();
-        QByteArray ini = ler(pasta + "/dbconfig.ini");
+        QByteArray ini = conteudoDoArquivo(pasta + "/dbconfig.ini");
         const qsizetype i = ini.indexOf("ROSVALE=");
         ini.remove(i, ini.indexOf('\n', i) + 1 - i);
         escrever(pasta + "/dbconfig.ini", ini + c.rosvale);
@@ -196,7 +191,8 @@ TEST(StatusSaida, LojaQueNaoAbreNomeiaOCaminhoESuaOrigem) {
         EXPECT_TRUE(r.erros.contains("Loja: ROSVALEG\n")) << r.erros.toStdString();
         EXPECT_TRUE(r.erros.contains(c.banco)) << c.nome << ": " << r.erros.toStdString();
         EXPECT_TRUE(r.erros.contains(c.origem)) << c.nome << ": " << r.erros.toStdString();
-        EXPECT_TRUE(ler(pasta + "/QORError.log").contains("Objeto com foco......: eLojas\r\n")) << c.nome;
+        EXPECT_TRUE(conteudoDoArquivo(pasta + "/QORError.log").contains("Objeto com foco......: eLojas\r\n"))
+            << c.nome;
     }
 }
 
@@ -217,7 +213,7 @@ TEST(StatusSaida, PrimeiraConexaoQueFalhaNomeiaALojaOCaminhoESuaOrigem) {
     };
     for (const Caso& c : casos) {
         const QString pasta = copiaDemo();
-        QByteArray ini = ler(pasta + "/dbconfig.ini");
+        QByteArray ini = conteudoDoArquivo(pasta + "/dbconfig.ini");
         const qsizetype i = ini.indexOf("ALVORA=");
         ini.remove(i, ini.indexOf('\n', i) + 1 - i);
         escrever(pasta + "/dbconfig.ini", ini + c.alvora);

@@ -1,3 +1,4 @@
+#include "common/ConteudoArquivo.h"
 #include "common/Erro.h"
 #include "common/Ini.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 
 using namespace tarifex;
+using teste::conteudoDoArquivo;
 
 namespace {
 QString escrever(const QTemporaryDir& pasta, const QByteArray& conteudo) {
@@ -19,11 +21,6 @@ QString escrever(const QTemporaryDir& pasta, const QByteArray& conteudo) {
     f.open(QIODevice::WriteOnly);
     f.write(conteudo);
     return caminho;
-}
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 } // namespace
 
@@ -44,7 +41,7 @@ TEST(Ini, WritingAKeyReplacesItInPlaceAndKeepsTheRestOfTheFile) {
     ASSERT_TRUE(ini.gravar("linha", "CABECALHO", "3"));
     ASSERT_TRUE(ini.gravar("LINHA", "Nova", "x"));
     ASSERT_TRUE(ini.gravar("COLUNA", "Codigo", "B"));
-    EXPECT_EQ(ler(caminho),
+    EXPECT_EQ(conteudoDoArquivo(caminho),
               QByteArray("; nota\r\n[LINHA]\r\nCABECALHO=3\r\nNova=x\r\n\r\n[ABA]\r\nAba=2\r\n\r\n"
                          "[COLUNA]\r\nCodigo=B\r\n"));
 }

@@ -1,6 +1,7 @@
 // The error log QORError.log: its exact bytes, and the handler that writes it and tells the user.
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
+#include "common/ConteudoArquivo.h"
 #include "plugin/RegistroErros.h"
 #include "workbench/Inicio.h"
 #include "workbench/Workbench.h"
@@ -23,11 +24,6 @@ using namespace tarifex::teste;
 namespace {
 
 const QDateTime kMomento(QDate(2024, 3, 25), QTime(14, 5, 9));
-
-QByteArray ler(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // One block as the log holds it, in Windows-1252 with CR LF.
 QByteArray bloco(const char* tipo, const QByteArray& descricao, const char* foco, const QByteArray& modulo) {
@@ -56,25 +52,25 @@ class RegistroErros : public testing::Test {
 TEST_F(RegistroErros, FirstBlockCreatesTheFileWithTheEqualsLineAndNoSeparator) {
     RegistrarErro(QStringLiteral("Código inválido"), "EConvertError", "eNF", QStringLiteral("Cálculos"),
                   kMomento);
-    EXPECT_EQ(ler(log), QByteArray(62, '=') + "\r\n\r\n" +
-                            bloco("EConvertError",
-                                  "C\xF3"
-                                  "digo inv\xE1lido",
-                                  "eNF", "C\xE1lculos"));
+    EXPECT_EQ(conteudoDoArquivo(log), QByteArray(62, '=') + "\r\n\r\n" +
+                                          bloco("EConvertError",
+                                                "C\xF3"
+                                                "digo inv\xE1lido",
+                                                "eNF", "C\xE1lculos"));
 }
 
 TEST_F(RegistroErros, LaterBlocksFollowAnEmptyLineTheHyphenLineAndAnotherEmptyLine) {
     RegistrarErro("primeira", "EIBInterBaseError", "eNF", "Tarifex", kMomento);
     RegistrarErro("segunda", "EIBInterBaseError", "eCodigo", "Tarifex", kMomento);
-    EXPECT_EQ(ler(log), QByteArray(62, '=') + "\r\n\r\n" +
-                            bloco("EIBInterBaseError", "primeira", "eNF", "Tarifex") + "\r\n" +
-                            QByteArray(62, '-') + "\r\n\r\n" +
-                            bloco("EIBInterBaseError", "segunda", "eCodigo", "Tarifex"));
+    EXPECT_EQ(conteudoDoArquivo(log), QByteArray(62, '=') + "\r\n\r\n" +
+                                          bloco("EIBInterBaseError", "primeira", "eNF", "Tarifex") + "\r\n" +
+                                          QByteArray(62, '-') + "\r\n\r\n" +
+                                          bloco("EIBInterBaseError", "segunda", "eCodigo", "Tarifex"));
 }
 
 TEST_F(RegistroErros, NoFocusedControlLeavesTheFocusLineEmptyAndMessagesKeepTheirLineBreaks) {
     RegistrarErro("linha 1\r\nlinha 2", "Exception", "", "Tarifex", kMomento);
-    EXPECT_EQ(ler(log),
+    EXPECT_EQ(conteudoDoArquivo(log),
               QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "linha 1\r\nlinha 2", "", "Tarifex"));
 }
 
@@ -98,7 +94,7 @@ TEST_F(RegistroErros, HandlerLogsTheFailureWithItsClassTheFocusAndTheCaptionAndS
     EXPECT_EQ(b.dialogos.registros[0].texto,
               QStringLiteral("lock conflict on no wait transaction\r\rPara mais informações fale com o "
                              "Administrador do Sistema"));
-    const QString texto = QString::fromLatin1(ler(log));
+    const QString texto = QString::fromLatin1(conteudoDoArquivo(log));
     const QRegularExpression bloco(
         QStringLiteral("^={62}\r\n\r\n"
                        "DATA/HORA\\.{12}: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n"
@@ -113,8 +109,8 @@ TEST_F(RegistroErros, FailuresThatAreNoSystemErrorAreLoggedUnderTheirOwnTypeName
     Bancada b;
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     b.w->despachar([] { throw std::out_of_range("no control named eXyz"); });
-    EXPECT_TRUE(ler(log).contains("Tipo de Erro.........: std::out_of_range\r\n"));
-    EXPECT_TRUE(ler(log).contains("Descri\xE7\xE3o............: no control named eXyz\r\n"));
+    EXPECT_TRUE(conteudoDoArquivo(log).contains("Tipo de Erro.........: std::out_of_range\r\n"));
+    EXPECT_TRUE(conteudoDoArquivo(log).contains("Descri\xE7\xE3o............: no control named eXyz\r\n"));
 }
 
 TEST_F(RegistroErros, AHostFolderThatCannotBeWrittenStillShowsTheDialog) {
@@ -137,7 +133,7 @@ TEST_F(RegistroErros, TheHostsPasswordNeverReachesTheLog) {
     const QString senha = QStringLiteral("S3nha-Muito-Secreta");
     b.w->despachar(
         [&] { IniciarWorkbench(*b.w, "Tarifex", pastaTemporaria() + "/nao-existe.fdb", "SYSDBA", senha); });
-    const QByteArray conteudo = ler(log);
+    const QByteArray conteudo = conteudoDoArquivo(log);
     EXPECT_FALSE(conteudo.isEmpty());
     EXPECT_FALSE(conteudo.contains(senha.toLatin1()));
     for (const auto& r : b.dialogos.registros)
@@ -172,18 +168,19 @@ TEST_F(RegistroErros, DiscoCheioNaoDeixaArquivoVazioNemBlocoPelaMetade) {
     RegistrarErro("segunda", "Exception", "eNF", "Tarifex", kMomento);
     const QByteArray umBloco =
         QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "segunda", "eNF", "Tarifex");
-    EXPECT_EQ(ler(log), umBloco);
+    EXPECT_EQ(conteudoDoArquivo(log), umBloco);
     // A later block cut short is taken back whole: the file stays as it was.
     comLimiteDeTamanho(static_cast<rlim_t>(umBloco.size() + 50),
                        [&] { RegistrarErro("terceira", "Exception", "eNF", "Tarifex", kMomento); });
-    EXPECT_EQ(ler(log), umBloco);
+    EXPECT_EQ(conteudoDoArquivo(log), umBloco);
 }
 
 TEST_F(RegistroErros, ArquivoVazioRecebeOCabecalho) {
     // An empty log (left by an older failure) is no log yet: its first block carries the header.
     QFile(log).open(QIODevice::WriteOnly);
     RegistrarErro("primeira", "Exception", "eNF", "Tarifex", kMomento);
-    EXPECT_EQ(ler(log), QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "primeira", "eNF", "Tarifex"));
+    EXPECT_EQ(conteudoDoArquivo(log),
+              QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "primeira", "eNF", "Tarifex"));
 }
 
 TEST_F(RegistroErros, LogQueNaoEArquivoComumERecusadoSemEsperar) {
