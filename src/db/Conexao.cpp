@@ -347,8 +347,15 @@ QVariant Consulta::valor(QAnyStringView coluna) const {
             }
         }
     } else {
-        const auto it = linhas_->colunas.constFind(coluna.toString().toUpper());
-        if (it != linhas_->colunas.constEnd()) indice = it.value();
+        // A name beyond ASCII may still be an ASCII name in upper case ("ı" is "I").
+        const QString chave = coluna.toString().toUpper();
+        if (ehAscii(chave)) {
+            const QByteArray ascii = chave.toLatin1();
+            for (const auto& [nome, i] : linhas_->colunasAscii)
+                if (nome == ascii) indice = i;
+        } else if (const auto it = linhas_->colunas.constFind(chave); it != linhas_->colunas.constEnd()) {
+            indice = it.value();
+        }
     }
     if (indice < 0) throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(nome_, coluna.toString()));
     if (linhas_->linhas.empty()) return {};

@@ -35,6 +35,21 @@ TEST_P(ConexaoTeste, ReadWithoutRowsGivesZeroValuesForEveryColumn) {
     EXPECT_EQ(Qry_Geral.dataHora("ultima_chegada"), dataZero().startOfDay());
 }
 
+TEST_P(ConexaoTeste, ColumnsAreFoundByNameWithoutRegardToCaseInAnyOrder) {
+    executar(banco, {"insert into Produtos (Codigo, Nome, Alvora1) values (1000001, 'PNEU', 12.5)"});
+    Qry_Geral.LerConsulta("select Codigo, Nome, Alvora1, Nome as \"Preço\", Codigo as codigo2 from Produtos");
+    const QString alvora = QStringLiteral("alvora1");
+    EXPECT_EQ(Qry_Geral.real(alvora), 12.5);
+    EXPECT_EQ(Qry_Geral.inteiro(QLatin1String("CODIGO")), 1000001);
+    EXPECT_EQ(Qry_Geral.texto("nOmE"), QString("PNEU"));
+    EXPECT_EQ(Qry_Geral.inteiro("Codigo2"), 1000001);
+    EXPECT_EQ(Qry_Geral.texto("preço"), QString("PNEU"));
+    // Upper case beyond ASCII: the dotless i is an I.
+    EXPECT_EQ(Qry_Geral.inteiro(QStringLiteral("codıgo")), 1000001);
+    EXPECT_EQ(Qry_Geral.real("Alvora1"), 12.5);
+    EXPECT_THROW(Qry_Geral.texto("Codig"), ErroBanco);
+}
+
 TEST_P(ConexaoTeste, NullColumnsReadAsZeroValues) {
     executar(banco, {"insert into Produtos (Codigo) values (1000001)"});
     Qry_Geral.LerConsulta("select Codigo_Referencia, Nome, Alvora1, Quant1, ultima_chegada from Produtos");
