@@ -3,6 +3,7 @@
 #include "ExecucaoLote.h"
 #include "PrimeiraConexao.h"
 
+#include "batch/ComandoAutomatico.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
 #include "common/Caminhos.h"
@@ -37,13 +38,6 @@ int falhar(const QString& texto, int status = 1) {
         l = encurtar(l, 1000);
     std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(linhas.join(u'\n')));
     return status;
-}
-
-// The store name a batch window gets from the store list's text, as the automatic command gives it.
-QString lojaDoLote(const QString& loja) {
-    if (loja == u"TALUÇENA"_s) return u"TALUCENA"_s;
-    if (loja == u"ROSVALEG"_s) return u"ROSVALE"_s;
-    return loja;
 }
 
 QJsonValue valorJson(const QVariant& v) {
@@ -139,13 +133,15 @@ int executarLote(const QStringList& argumentos) {
     std::optional<ArgumentosLote> a = lerArgumentosLote(argumentos, problema);
     if (!a) return falhar(problema + u" (see `tarifex --help` for the usage)"_s, 2);
 
+    // A store that is none of the store list's is refused before anything runs, as calcular does.
+    const int indiceLoja = static_cast<int>(listaLojas().indexOf(a->loja));
+    if (indiceLoja < 0)
+        return falhar(
+            u"--loja: unknown store %1 (stores: %2)"_s.arg(encurtar(a->loja), listaLojas().join(u", "_s)), 2);
     QString usuario = a->usuario;
     if (usuario.isEmpty()) usuario = qEnvironmentVariable("TARIFEX_USUARIO");
     if (usuario.isEmpty()) return falhar(u"no user: give --usuario or set TARIFEX_USUARIO"_s);
     const QString senha = qEnvironmentVariable("TARIFEX_SENHA");
-    const int indiceLoja = static_cast<int>(listaLojas().indexOf(a->loja));
-    if (indiceLoja < 0)
-        return falhar(u"unknown store %1 (stores: %2)"_s.arg(a->loja, listaLojas().join(u", "_s)));
     const QString ini = pastaHost() + u"dbconfig.ini"_s;
     if (!QFileInfo::exists(ini)) return falhar(u"%1 not found (set TARIFEX_HOST_DIR)"_s.arg(ini));
 
@@ -179,7 +175,7 @@ int executarLote(const QStringList& argumentos) {
         return falhar(u"the column map could not be read: "_s +
                       dialogos.textos().value(dialogos.textos().size() - 1));
     JanelaLote& janela = *criada;
-    janela.Loja = lojaDoLote(a->loja);
+    janela.Loja = ComandoAutomatico::nomeLojaLote(a->loja);
     w.g.ListaTemPrecos = false;
     janela.ctl(lote::chObedecerMinimo).setMarcado(a->obedecerMinimo);
     janela.ctl(lote::eAumentar).setTexto(QString::number(a->aumentar));

@@ -263,5 +263,17 @@ TEST_F(LoteCli, LinhaDeComandoMalFormada) {
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_FALSE(r.erros.isEmpty());
     }
-    EXPECT_EQ(lote({u"--loja"_s, u"NENHUMA"_s, u"--planilha"_s, u"x.xlsx"_s}).status, 1);
+}
+
+// A store that is none of the list's is refused before anything runs, with or without the run,
+// naming the option and the value.
+TEST_F(LoteCli, LojaDesconhecidaRecusadaAntesDeTudo) {
+    for (const QStringList& extra : {QStringList{}, QStringList{u"--executar"_s, u"--sim"_s}}) {
+        const Execucao r = lote(QStringList{u"--loja"_s, u"NENHUMA"_s, u"--planilha"_s, u"x.xlsx"_s} + extra);
+        EXPECT_EQ(r.status, 2) << extra.join(' ').toStdString();
+        const QString erros = QString::fromUtf8(r.erros);
+        EXPECT_TRUE(erros.contains(u"--loja"_s)) << r.erros.constData();
+        EXPECT_TRUE(erros.contains(u"NENHUMA"_s)) << r.erros.constData();
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
 }
