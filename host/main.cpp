@@ -191,8 +191,7 @@ int main(int argc, char** argv) {
         plugin.chamar(titulo, &janela, sessao.proximoValor++, sessao.banco, sessao.usuario, sessao.senha);
     });
     menu->addSeparator();
-    QAction* sair = host::criarSair(menu, &janela);
-    QObject::connect(sair, &QAction::triggered, &app, &QApplication::quit);
+    host::criarSair(menu, &janela);
 
     janela.show();
     if (abrir) QTimer::singleShot(0, acao, &QAction::trigger);
