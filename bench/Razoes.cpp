@@ -5,7 +5,9 @@
 //   RAZAO <operation> <median ms> <warm replay median ms> <ratio>
 //   HISTORICO carga <load at 16 x the sales history, ms> <load at 1 x, ms> <ratio>
 // The save's replay is its committed statements alone; `recalcular` prints 0 as its replay and its
-// time in microseconds as the ratio. Lines starting with '#' say what was measured.
+// time in microseconds as the ratio. Lines starting with '#' say what was measured. The loads at
+// 1 x and 16 x the sales history alternate, one product at a time; `--historico` runs that part
+// alone.
 #include "Razoes.h"
 
 #include "AcessoBanco.h"
@@ -274,8 +276,7 @@ void recalcular() {
 
 void historico(bool servidor) {
     const QString senha = teste::senhaDoAcesso(servidor);
-    auto medirCarga = [&](long long linhas) {
-        Cadeia c;
+    auto preparar = [&](Cadeia& c, long long linhas) {
         c.banco = teste::novaLojaDoAcesso(servidor, QStringLiteral("historico"));
         const auto inicio = Relogio::now();
         gerarCadeia(c.banco, linhas);
@@ -295,17 +296,27 @@ void historico(bool servidor) {
         c.w->focar(QStringLiteral("eCodigo"));
         c.digitar(1000001);
         c.enter();
-        const double medida = medianaDe(21, [&](int i) {
-            c.digitar(1000001 + (i * 7919 + 13) % familiasCadeia);
-            c.enter();
-        });
-        c.w->AIBQOR.fecharAnexos();
-        return medida;
     };
-    const double um = medirCarga(125000);
-    const double dezesseis = medirCarga(2000000);
-    linha(QStringLiteral("HISTORICO carga %1 %2 %3")
-              .arg(ms(dezesseis), ms(um), QString::number(dezesseis / um, 'f', 2)));
+    Cadeia um, dezesseis;
+    preparar(um, 125000);
+    preparar(dezesseis, 2000000);
+    // The two loads alternate, product by product, so that both see the machine as it is then.
+    std::vector<double> tempoUm, tempoDezesseis;
+    auto carregar = [](Cadeia& c, long long codigo) {
+        const auto inicio = Relogio::now();
+        c.digitar(codigo);
+        c.enter();
+        return milissegundos(inicio);
+    };
+    for (int i = 0; i < 21; ++i) {
+        const long long codigo = 1000001 + (i * 7919 + 13) % familiasCadeia;
+        tempoUm.push_back(carregar(um, codigo));
+        tempoDezesseis.push_back(carregar(dezesseis, codigo));
+    }
+    um.w->AIBQOR.fecharAnexos();
+    dezesseis.w->AIBQOR.fecharAnexos();
+    const double m1 = mediana(tempoUm), m16 = mediana(tempoDezesseis);
+    linha(QStringLiteral("HISTORICO carga %1 %2 %3").arg(ms(m16), ms(m1), QString::number(m16 / m1, 'f', 2)));
 }
 
 } // namespace
@@ -313,10 +324,12 @@ void historico(bool servidor) {
 int executarRazoes(int argc, char** argv) {
     bool servidor = false;
     bool comHistorico = true;
+    bool soHistorico = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--servidor") servidor = true;
         if (a == "--sem-historico") comHistorico = false;
+        if (a == "--historico") soHistorico = true;
     }
     teste::garantirAplicacao();
     if (servidor && !teste::servidorDisponivel()) {
@@ -325,6 +338,10 @@ int executarRazoes(int argc, char** argv) {
     }
     try {
         linha(servidor ? QStringLiteral("# over the local server") : QStringLiteral("# embedded"));
+        if (soHistorico) {
+            historico(servidor);
+            return 0;
+        }
         bases(servidor);
         {
             Cadeia c;
