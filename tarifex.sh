@@ -5,7 +5,7 @@
 #                         then each fuzz target for a bounded time
 #   ./tarifex.sh fuzz     build the fuzz targets in build-fuzz and run each for a bounded time
 #   ./tarifex.sh build    set up and build only
-#   ./tarifex.sh asan     build the tests with AddressSanitizer/UBSan in build-asan and run them
+#   ./tarifex.sh asan     build the tests with AddressSanitizer/UBSan/LeakSanitizer in build-asan and run them
 set -euo pipefail
 cd "$(dirname "$0")"
 RAIZ=$(pwd)
