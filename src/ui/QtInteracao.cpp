@@ -32,43 +32,61 @@ QString QtInteracao::filtroQt(const QString& filtro) {
     return r.join(QStringLiteral(";;"));
 }
 
-void QtInteracao::devolverFoco() {
-    if (janela_ && janela_->isVisible()) janela_->activateWindow();
+QtInteracao::FocoAnterior QtInteracao::focoAtual() {
+    QWidget* ativa = QApplication::activeModalWidget();
+    if (!ativa) ativa = QApplication::activeWindow();
+    return {ativa, ativa ? ativa->focusWidget() : nullptr};
+}
+
+void QtInteracao::devolverFoco(const FocoAnterior& anterior) {
+    QWidget* janela =
+        anterior.janela && anterior.janela->isVisible() ? anterior.janela.data() : janela_.data();
+    if (!janela || !janela->isVisible()) return;
+    janela->activateWindow();
+    if (anterior.janela == janela && anterior.controle && anterior.controle->isVisible() &&
+        anterior.controle->isEnabled())
+        anterior.controle->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QtInteracao::informar(const QString& texto) {
+    const FocoAnterior anterior = focoAtual();
     QMessageBox::information(janela_, QStringLiteral("Informação"), quebrasDeLinha(texto));
-    devolverFoco();
+    devolverFoco(anterior);
 }
 
 void QtInteracao::erro(const QString& texto) {
+    const FocoAnterior anterior = focoAtual();
     QMessageBox::critical(janela_, QStringLiteral("Erro"), quebrasDeLinha(texto));
-    devolverFoco();
+    devolverFoco(anterior);
 }
 
 void QtInteracao::mensagem(const QString& texto, const QString& titulo) {
+    const FocoAnterior anterior = focoAtual();
     QMessageBox caixa(QMessageBox::NoIcon, titulo.isEmpty() ? QStringLiteral("Tarifex") : titulo,
                       quebrasDeLinha(texto), QMessageBox::Ok, janela_);
     caixa.exec();
-    devolverFoco();
+    devolverFoco(anterior);
 }
 
 bool QtInteracao::confirmar(const QString& texto, const QString& titulo) {
+    const FocoAnterior anterior = focoAtual();
     // No is the default answer: Enter alone never confirms a write.
     const auto resposta = QMessageBox::question(janela_, titulo, quebrasDeLinha(texto),
                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    devolverFoco();
+    devolverFoco(anterior);
     return resposta == QMessageBox::Yes;
 }
 
 QString QtInteracao::escolherArquivo(const QString& titulo, const QString& filtro) {
+    const FocoAnterior anterior = focoAtual();
     const QString arquivo = QFileDialog::getOpenFileName(janela_, titulo, QString(), filtroQt(filtro));
-    devolverFoco();
+    devolverFoco(anterior);
     return arquivo;
 }
 
 QString QtInteracao::escolherArquivoEm(const QString& titulo, const QString& filtro, const QString& pasta,
                                        const QString& arquivo, const QString& extensao) {
+    const FocoAnterior anterior = focoAtual();
     QFileDialog dialogo(janela_, titulo, pasta, filtroQt(filtro));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
@@ -77,19 +95,20 @@ QString QtInteracao::escolherArquivoEm(const QString& titulo, const QString& fil
     const QString escolhido = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
                                   ? dialogo.selectedFiles().constFirst()
                                   : QString();
-    devolverFoco();
+    devolverFoco(anterior);
     return escolhido;
 }
 
 QString QtInteracao::escolherArquivoSalvar(const QString& titulo, const QString& filtro,
                                            const QString& extensao) {
+    const FocoAnterior anterior = focoAtual();
     QFileDialog dialogo(janela_, titulo, QString(), filtroQt(filtro));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(QString(extensao).remove(0, extensao.startsWith(QLatin1Char('.')) ? 1 : 0));
     const QString escolhido = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
                                   ? dialogo.selectedFiles().constFirst()
                                   : QString();
-    devolverFoco();
+    devolverFoco(anterior);
     return escolhido;
 }
 
@@ -112,11 +131,12 @@ void QtInteracao::cursorEspera(bool espera) {
 }
 
 bool QtInteracao::editarFlags(DadosFlags& dados) {
+    const FocoAnterior anterior = focoAtual();
     TFormFlags dialogo(janela_);
     dialogo.carregar(dados);
     const bool ok = dialogo.exec() == QDialog::Accepted;
     if (ok) dados = dialogo.dados();
-    devolverFoco();
+    devolverFoco(anterior);
     return ok;
 }
 

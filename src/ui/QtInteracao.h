@@ -33,8 +33,16 @@ class QtInteracao : public Interacao {
     static QString filtroQt(const QString& filtro);
 
   private:
-    // After a dialog closes the focus returns to the workbench window, which activates it again.
-    void devolverFoco();
+    // The window active when a dialog opens (the workbench, or a modal window over it such as the
+    // batch window) and the control with the focus there.
+    struct FocoAnterior {
+        QPointer<QWidget> janela;
+        QPointer<QWidget> controle;
+    };
+    static FocoAnterior focoAtual();
+    // After a dialog closes the focus returns to the window and control that had it; the workbench
+    // window, activated again, runs its activation.
+    void devolverFoco(const FocoAnterior& anterior);
     QPointer<QWidget> janela_;
     bool cursorOcupado_ = false;
 };
