@@ -49,10 +49,12 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
         janela.aceitarMapaSemGravar();
         dialogos.arquivos = QStringList{QFileInfo(a.planilha).absoluteFilePath()};
         const size_t antes = dialogos.registros.size();
+        janela.focar(lote::btImportar);
         importou = janela.despachar([&] { janela.ImportarPlanilha(); });
         if (!importou) {
             for (size_t i = antes; i < dialogos.registros.size(); ++i)
                 if (dialogos.registros[i].tipo != u"arquivo"_s) falhaImportacao = dialogos.registros[i].texto;
+            janela.focar(lote::btFechar);
             janela.btFecharClick();
             return;
         }
@@ -63,10 +65,13 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
         janela.ctl(lote::chGuardarPrecoAnterior).setMarcado(a.guardarPrecoAnterior);
         janela.ctl(lote::chPermitirLucroNegativo).setMarcado(a.permitirLucroNegativo);
         janela.ctl(lote::chMaiorValor).setMarcado(a.maiorValor);
-        if (janela.ctl(lote::btExecutar).habilitado())
+        if (janela.ctl(lote::btExecutar).habilitado()) {
+            janela.focar(lote::btExecutar);
             janela.btExecutarClick();
-        else
+        } else {
+            janela.focar(lote::btFechar);
             janela.btFecharClick();
+        }
         janela.despachar([&] { janela.FormClose(); });
     };
 

@@ -166,6 +166,8 @@ int executarLote(const QStringList& argumentos) {
         return falhar(
             u"cannot open the database of store %1: %2"_s.arg(a->loja, dialogos.textos().join(u" | "_s)));
     dialogos.limpar();
+    // The buyer opens the batch window with "Automático", which takes the focus as a click does.
+    w.despachar([&] { w.focar(u"Button5"_s); });
     if (a->executar) return executarCalculoLote(*a, w, dialogos);
 
     // The batch window for the store, as the automatic command opens it. Its creation reads the
@@ -184,6 +186,7 @@ int executarLote(const QStringList& argumentos) {
     dialogos.arquivos = QStringList{QFileInfo(a->planilha).absoluteFilePath()};
 
     const qsizetype antes = static_cast<qsizetype>(dialogos.registros.size());
+    janela.focar(lote::btImportar);
     if (!janela.despachar([&] { janela.ImportarPlanilha(); })) {
         QStringList depois;
         for (qsizetype i = antes; i < static_cast<qsizetype>(dialogos.registros.size()); ++i)

@@ -8,13 +8,19 @@ using namespace Qt::StringLiterals;
 
 namespace tarifex {
 
-JanelaLote::JanelaLote(Workbench& w_) : w(w_), g(w_.g), interacao(w_.interacao), qryLote(w_.AIBQOR, u"qryLote"_s) {
+JanelaLote::JanelaLote(Workbench& w_)
+    : w(w_), g(w_.g), interacao(w_.interacao), qryLote(w_.AIBQOR, u"qryLote"_s) {
     colunaVisivel.fill(true);
     criarControles();
     CarregarMapaColunas();
+    // While the window exists it is over the workbench: a failure names its focused control.
+    focoAnterior_ = std::move(w.focoSobreposto);
+    w.focoSobreposto = [this] { return focado(); };
 }
 
-JanelaLote::~JanelaLote() = default;
+JanelaLote::~JanelaLote() {
+    w.focoSobreposto = std::move(focoAnterior_);
+}
 
 void JanelaLote::criarControles() {
     using T = TipoControle;

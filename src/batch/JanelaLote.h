@@ -141,6 +141,12 @@ class JanelaLote {
     // closed and throws.
     void CarregarArquivoLista(const QString& caminho);
 
+    // The control with the focus in this window (empty: none of its own), as the command line
+    // moves it, or as a view that is shown tells; the workbench's error handler names it.
+    void focar(const QString& nome) { focado_ = nome; }
+    QString focado() const { return focoDaVista ? focoDaVista() : focado_; }
+    std::function<QString()> focoDaVista;
+
     // Runs an operation from a view or the command line; failures go to the workbench's error
     // handler. Returns false when it failed.
     bool despachar(const std::function<void()>& acao);
@@ -151,6 +157,8 @@ class JanelaLote {
     void habilitarExecutar();
     bool importando_ = false;
     bool gravarMapa_ = true;
+    QString focado_;
+    std::function<QString()> focoAnterior_;
 };
 
 } // namespace tarifex

@@ -34,7 +34,8 @@ QString textoDoDialogo(const QString& mensagem) {
 
 void Workbench::tratarErro(const std::exception& erro) {
     try {
-        const QString foco = focado();
+        QString foco = focoSobreposto ? focoSobreposto() : QString();
+        if (foco.isEmpty()) foco = focado();
         const QString mensagem = mensagemDe(erro);
         const QString classe = classeDe(erro);
         // Deadlock repair: the same database, a fresh connection (every transaction and query ends).

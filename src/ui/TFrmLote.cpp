@@ -38,12 +38,20 @@ TFrmLote::TFrmLote(JanelaLote& janela, QWidget* dono)
     };
     mostrarLista();
     resize(1200, 700);
+    // The error handler asks which of the window's controls has the focus (an editor in the grid
+    // counts as the grid).
+    j_.focoDaVista = [this]() -> QString {
+        for (QWidget* f = focusWidget(); f && f != this; f = f->parentWidget())
+            if (f == grade_ || j_.controles.existe(f->objectName())) return f->objectName();
+        return {};
+    };
 }
 
 TFrmLote::~TFrmLote() {
     j_.aoMudarLista = nullptr;
     j_.aoFechar = nullptr;
     j_.exibirFormConfig = nullptr;
+    j_.focoDaVista = nullptr;
 }
 
 QWidget* TFrmLote::widgetDe(const QString& nome) const {
@@ -174,6 +182,7 @@ void TFrmLote::done(int resultado) {
     if (!fechado_) {
         fechado_ = true;
         j_.despachar([this] { j_.FormClose(); });
+        j_.focoDaVista = nullptr;
     }
     QDialog::done(resultado);
 }

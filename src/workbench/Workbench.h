@@ -57,6 +57,9 @@ class Workbench {
     // Name of the control with the focus (empty when none); while desfocar() runs a leave
     // handler, the control being left.
     const QString& focado() const { return focado_.isEmpty() ? saindo_ : focado_; }
+    // A window over the workbench with controls of its own (the batch window) names the one that
+    // has the focus there; while that name is not empty the error handler logs it.
+    std::function<QString()> focoSobreposto;
     // Move the focus: leave handler of the old control, then enter handler of the new one.
     // Focusing the control that already has it does nothing.
     void focar(const QString& nome);

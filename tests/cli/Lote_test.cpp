@@ -146,11 +146,15 @@ TEST_F(LoteCli, UmaImportacaoQueFalhaDeixaOArquivoDeListaComoEstava) {
         {planilha({{1000001, u"ALVORA"_s, u"dez"_s}}), u"Erro: 'dez' is not a valid floating point value"_s},
     };
     for (const auto& c : casos) {
+        QFile::remove(host + u"/QORError.log"_s);
         const Execucao r = lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, c.planilha});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(QString::fromUtf8(r.erros).contains(c.trecho)) << r.erros.constData();
         EXPECT_TRUE(r.saida.isEmpty());
         EXPECT_EQ(lerArquivo(lista + u"/CalcTemp.xml"_s), antes);
+        // The log names the button the buyer pressed, not a field of the workbench.
+        const QByteArray log = lerArquivo(host + u"/QORError.log"_s);
+        EXPECT_TRUE(log.contains("Objeto com foco......: btImportar\r\n")) << log.constData();
     }
 }
 

@@ -201,6 +201,8 @@ TEST_F(JanelaLoteQt, InserirFiltrarDeletarEFecharPorTeclasECliques) {
     QTest::keyClick(janelaQt->menuFiltrar(), Qt::Key_Return);
     ASSERT_TRUE(esperar([&] { return janelaQt->grade()->model()->rowCount() == 0; }));
     EXPECT_EQ(b->dialogos.textos().back(), u"calculado = 'NÃO'"_s);
+    // The count is of the list's records, which a filter does not change.
+    EXPECT_EQ(w<QLabel>(lote::lblQtd)->text(), u"Qtd.: 2"_s);
     janela->Filtrar(u"Exibir todos"_s);
     ASSERT_EQ(janelaQt->grade()->model()->rowCount(), 2);
     // "Deletar Item" on the row under the cursor, chosen with the keyboard.
@@ -209,6 +211,7 @@ TEST_F(JanelaLoteQt, InserirFiltrarDeletarEFecharPorTeclasECliques) {
     ASSERT_EQ(janela->atual, 1);
     QTest::mouseClick(w<QPushButton>(lote::btDeletar), Qt::LeftButton);
     EXPECT_EQ(codigos(), QStringList{u"1000005"_s});
+    EXPECT_EQ(w<QLabel>(lote::lblQtd)->text(), u"Qtd.: 1"_s);
     // An edit in place of the grid.
     auto* grade = janelaQt->grade();
     const QModelIndex celula = grade->model()->index(0, 23); // NovoPreco1
@@ -245,6 +248,40 @@ TEST_F(JanelaLoteQt, ACaixaDeFecharEEscTambemGravamOArquivoDeTrabalho) {
     QTest::keyClick(outra.grade(), Qt::Key_Escape);
     ASSERT_TRUE(esperar([&] { return !outra.isVisible(); }));
     EXPECT_TRUE(QFile::exists(JanelaLote::caminhoArquivoTrabalho()));
+}
+
+// A failure names, in the error log, the control of the batch window that had the focus: the
+// button clicked, the insert panel's entry where Enter was pressed.
+TEST_F(JanelaLoteQt, OErroNomeiaOControleDaJanelaComOFoco) {
+    const QString log = b->pastaHost + u"/QORError.log"_s;
+    auto ultimoFoco = [&] {
+        QFile f(log);
+        f.open(QIODevice::ReadOnly);
+        const QList<QByteArray> linhas = f.readAll().split('\n');
+        QByteArray foco;
+        for (const QByteArray& l : linhas)
+            if (l.startsWith("Objeto com foco......: ")) foco = l.mid(23).trimmed();
+        return QString::fromLatin1(foco);
+    };
+    janelaQt->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janelaQt.get(), 30000));
+    int mapas = 0;
+    okEmTodoDialogoDoMapa(mapas);
+    QFile::remove(log);
+    b->dialogos.arquivos = QStringList{pastaTemporaria() + u"/nao_existe.xlsx"_s};
+    QTest::mouseClick(w<QPushButton>(lote::btImportar), Qt::LeftButton);
+    ASSERT_TRUE(esperar([&] { return QFile::exists(log); }));
+    EXPECT_EQ(ultimoFoco(), lote::btImportar);
+
+    QFile::remove(log);
+    QTest::mouseClick(w<QPushButton>(lote::btInserir), Qt::LeftButton);
+    auto* codigo = w<QLineEdit>(lote::eCodigoInserir);
+    ASSERT_TRUE(esperar([&] { return janelaQt->focusWidget() == codigo; }));
+    QTest::keyClick(codigo, Qt::Key_Backspace);
+    ASSERT_TRUE(codigo->text().isEmpty());
+    QTest::keyClick(codigo, Qt::Key_Return);
+    ASSERT_TRUE(esperar([&] { return QFile::exists(log); }));
+    EXPECT_EQ(ultimoFoco(), lote::eCodigoInserir);
 }
 
 // From "Importar Excel" to a list reopened in another batch window, for each of the three formats:
