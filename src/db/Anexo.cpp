@@ -108,6 +108,7 @@ struct Anexo::Comando {
     std::vector<std::vector<char>> dadosEntrada;
     std::vector<short> nulosEntrada;
     QStringList nomes;
+    std::shared_ptr<const IndiceColunas> indice;
 };
 
 Anexo::Anexo(const QString& banco, const QString& usuario, const QString& senha) {
@@ -211,6 +212,7 @@ Anexo::Comando& Anexo::preparar(const QString& sql) {
         v.sqlind = &c->nulosSaida[i];
         c->nomes << deWindows1252(v.aliasname, v.aliasname_length);
     }
+    c->indice = indiceDasColunas(c->nomes);
     const int parametros = c->entrada->sqld;
     for (int i = 0; i < parametros; ++i) {
         const XSQLVAR& v = c->entrada->sqlvar[i];
@@ -387,6 +389,7 @@ Resultado Anexo::rodar(Comando& c, const std::vector<QVariant>& valores, isc_tr_
     XSQLDA* entrada = c.entrada->sqld ? c.entrada.get() : nullptr;
     Resultado r;
     r.nomes = c.nomes;
+    r.indice = c.indice;
     ISC_STATUS_ARRAY st;
     auto linha = [&] {
         std::vector<QVariant> valoresLinha(c.saida->sqld);

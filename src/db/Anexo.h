@@ -7,6 +7,7 @@
 // (Windows1252.h). A write runs in a transaction of its own (snapshot, waiting for a locked row at
 // most `esperaBloqueio` seconds) and is committed at once.
 #include "db/Conexao.h"
+#include "db/IndiceColunas.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ namespace tarifex {
 // What a statement returned: its column names and every row.
 struct Resultado {
     QStringList nomes;
+    std::shared_ptr<const IndiceColunas> indice; // of `nomes`
     std::vector<std::vector<QVariant>> linhas;
 };
 

@@ -177,10 +177,7 @@ int Conexao::esperaBloqueio() const {
 struct Consulta::Linhas {
     bool aberta = false;
     unsigned long long geracao = 0;
-    // Upper-case name -> index (the first of equal names): names whose upper case is ASCII in a
-    // list scanned without copying the name asked for, the others in a hash.
-    std::vector<std::pair<QByteArray, int>> colunasAscii;
-    QHash<QString, int> colunas;
+    std::shared_ptr<const IndiceColunas> indice;
     QStringList nomes;
     std::vector<std::vector<QVariant>> linhas;
     std::size_t atual = 0;
@@ -257,18 +254,7 @@ void Consulta::ler(const QString* banco, const QString& sql, const Parametros& p
     }
     impl.conferido(a);
     Linhas lidas;
-    for (int i = 0; i < r.nomes.size(); ++i) {
-        const QString chave = r.nomes[i].toUpper();
-        if (ehAscii(chave)) {
-            QByteArray ascii = chave.toLatin1();
-            const bool repetida =
-                std::any_of(lidas.colunasAscii.begin(), lidas.colunasAscii.end(),
-                            [&](const std::pair<QByteArray, int>& c) { return c.first == ascii; });
-            if (!repetida) lidas.colunasAscii.emplace_back(std::move(ascii), i);
-        } else if (!lidas.colunas.contains(chave)) {
-            lidas.colunas.insert(chave, i);
-        }
-    }
+    lidas.indice = r.indice ? std::move(r.indice) : indiceDasColunas(r.nomes);
     lidas.nomes = std::move(r.nomes);
     lidas.linhas = std::move(r.linhas);
     lidas.aberta = true;
@@ -336,7 +322,7 @@ QVariant Consulta::valor(QAnyStringView coluna) const {
     char maiusculas[64];
     const int tamanho = maiusculasAscii(coluna, maiusculas, sizeof maiusculas);
     if (tamanho >= 0) {
-        const auto& nomes = linhas_->colunasAscii;
+        const auto& nomes = linhas_->indice->ascii;
         const std::size_t n = nomes.size();
         for (std::size_t k = 0, j = linhas_->ultimaAscii; k < n; ++k, j = j + 1 < n ? j + 1 : 0) {
             const QByteArray& nome = nomes[j].first;
@@ -351,9 +337,10 @@ QVariant Consulta::valor(QAnyStringView coluna) const {
         const QString chave = coluna.toString().toUpper();
         if (ehAscii(chave)) {
             const QByteArray ascii = chave.toLatin1();
-            for (const auto& [nome, i] : linhas_->colunasAscii)
+            for (const auto& [nome, i] : linhas_->indice->ascii)
                 if (nome == ascii) indice = i;
-        } else if (const auto it = linhas_->colunas.constFind(chave); it != linhas_->colunas.constEnd()) {
+        } else if (const auto it = linhas_->indice->outros.constFind(chave);
+                   it != linhas_->indice->outros.constEnd()) {
             indice = it.value();
         }
     }

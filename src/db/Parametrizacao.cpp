@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <unordered_map>
+
 namespace tarifex {
 
 namespace {
@@ -20,14 +22,26 @@ QStringView semDoisPontos(const QString& nome) {
     return nome.startsWith(QLatin1Char(':')) ? QStringView(nome).mid(1) : QStringView(nome);
 }
 
-} // namespace
+// How a value goes to the server, which decides the placeholder's text.
+enum class Forma : char { Valor, Texto1252, TextoUtf8 };
 
-Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
-    Parametrizacao r;
-    if (parametros.empty() && !sql.contains(QLatin1Char(':'))) {
-        r.sql = sql;
-        return r;
-    }
+Forma formaDe(const QVariant& valor) {
+    if (valor.typeId() != QMetaType::QString) return Forma::Valor;
+    QByteArray bytes;
+    return paraWindows1252(valor.toString(), bytes) ? Forma::Texto1252 : Forma::TextoUtf8;
+}
+
+// A statement turned for one set of parameter names and forms: its text and, per "?", the
+// parameter that gives the value (-1: none, NULL).
+struct Traducao {
+    std::vector<QString> nomes;
+    std::vector<Forma> formas;
+    QString sql;
+    std::vector<int> origens;
+};
+
+Traducao traduzir(const QString& sql, const Parametros& parametros, const std::vector<Forma>& formas) {
+    Traducao r;
     QSet<QString> usados;
     r.sql.reserve(sql.size());
     const int n = sql.size();
@@ -65,10 +79,10 @@ Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
             while (j < n && parteDeNome(sql[j]))
                 ++j;
             const QString nome = sql.mid(i + 1, j - i - 1);
-            QVariant valor;
-            for (const auto& [chave, v] : parametros) {
-                if (semDoisPontos(chave).compare(nome, Qt::CaseInsensitive) == 0) {
-                    valor = v;
+            int origem = -1;
+            for (std::size_t k = 0; k < parametros.size(); ++k) {
+                if (semDoisPontos(parametros[k].first).compare(nome, Qt::CaseInsensitive) == 0) {
+                    origem = static_cast<int>(k);
                     break;
                 }
             }
@@ -77,14 +91,13 @@ Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
             // is no number then fails there instead of being bound to a numeric column as 0.
             // A text of the code page travels as its bytes; any other text as its UTF-8 bytes, which
             // the server takes as UTF-8 (and refuses for a Windows-1252 column with its own message).
-            QByteArray bytes;
-            r.sql +=
-                valor.typeId() != QMetaType::QString ? QStringLiteral("?")
-                : paraWindows1252(valor.toString(), bytes)
-                    ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET WIN1252)")
-                    : QStringLiteral("CAST(CAST(? AS VARCHAR(32765) CHARACTER SET OCTETS) AS VARCHAR(8191) "
-                                     "CHARACTER SET UTF8)");
-            r.valores.push_back(valor);
+            const Forma forma = origem < 0 ? Forma::Valor : formas[origem];
+            r.sql += forma == Forma::Valor ? QStringLiteral("?")
+                     : forma == Forma::Texto1252
+                         ? QStringLiteral("CAST(? AS VARCHAR(8191) CHARACTER SET WIN1252)")
+                         : QStringLiteral("CAST(CAST(? AS VARCHAR(32765) CHARACTER SET OCTETS) "
+                                          "AS VARCHAR(8191) CHARACTER SET UTF8)");
+            r.origens.push_back(origem);
             i = j;
         } else {
             r.sql += c;
@@ -95,6 +108,51 @@ Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
         if (!usados.contains(semDoisPontos(p.first).toString().toUpper()))
             throw ErroBanco(QStringLiteral("Parameter '%1' not found in the statement").arg(p.first));
     }
+    return r;
+}
+
+} // namespace
+
+Parametrizacao parametrizar(const QString& sql, const Parametros& parametros) {
+    Parametrizacao r;
+    if (parametros.empty() && !sql.contains(QLatin1Char(':'))) {
+        r.sql = sql;
+        return r;
+    }
+    std::vector<Forma> formas;
+    formas.reserve(parametros.size());
+    for (const auto& p : parametros)
+        formas.push_back(formaDe(p.second));
+    // The same statements come back with the same parameters on every load: each is turned once.
+    thread_local std::unordered_map<QString, std::vector<Traducao>> traduzidas;
+    const Traducao* t = nullptr;
+    if (const auto it = traduzidas.find(sql); it != traduzidas.end()) {
+        for (const Traducao& candidata : it->second) {
+            if (candidata.formas != formas || candidata.nomes.size() != parametros.size()) continue;
+            bool iguais = true;
+            for (std::size_t k = 0; k < parametros.size() && iguais; ++k)
+                iguais = candidata.nomes[k] == parametros[k].first;
+            if (iguais) {
+                t = &candidata;
+                break;
+            }
+        }
+    }
+    if (!t) {
+        Traducao nova = traduzir(sql, parametros, formas);
+        nova.formas = formas;
+        for (const auto& p : parametros)
+            nova.nomes.push_back(p.first);
+        if (traduzidas.size() >= 1024) traduzidas.clear();
+        auto& lista = traduzidas[sql];
+        if (lista.size() >= 8) lista.clear();
+        lista.push_back(std::move(nova));
+        t = &lista.back();
+    }
+    r.sql = t->sql;
+    r.valores.reserve(t->origens.size());
+    for (const int origem : t->origens)
+        r.valores.push_back(origem < 0 ? QVariant() : parametros[origem].second);
     return r;
 }
 

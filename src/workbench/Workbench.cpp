@@ -12,6 +12,8 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tarifex {
 
@@ -107,6 +109,50 @@ Controle& Workbench::ctl(const QString& nome) {
     auto it = porNome_.find(nome);
     if (it == porNome_.end()) throw std::out_of_range("no control named " + nome.toStdString());
     return *it->second;
+}
+
+namespace {
+
+// FNV-1a over the UTF-16 units.
+template <typename Unidades> std::size_t hashDasUnidades(const Unidades& unidades) {
+    std::size_t h = 14695981039346656037ull;
+    for (const auto u : unidades) {
+        h ^= static_cast<char16_t>(u);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+} // namespace
+
+std::size_t Workbench::HashNome::operator()(QStringView nome) const noexcept {
+    const char16_t* u = nome.utf16();
+    return hashDasUnidades(std::u16string_view(u, static_cast<std::size_t>(nome.size())));
+}
+
+std::size_t Workbench::HashNome::operator()(QLatin1StringView nome) const noexcept {
+    const char* b = nome.data();
+    std::size_t h = 14695981039346656037ull;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        h ^= static_cast<char16_t>(static_cast<unsigned char>(b[i]));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+Controle& Workbench::ctlLiteral(const char* nome) {
+    const QLatin1StringView latin1(nome);
+    for (const char c : latin1)
+        if (static_cast<unsigned char>(c) >= 0x80) return ctl(QString::fromUtf8(nome)); // as UTF-8
+    auto it = porNome_.find(latin1);
+    if (it == porNome_.end()) throw std::out_of_range("no control named " + std::string(nome));
+    return *it->second;
+}
+
+Campo& Workbench::campoLiteral(const char* nome) {
+    Controle& c = ctlLiteral(nome);
+    if (c.tipo() != TipoControle::Numero) throw std::out_of_range(std::string(nome) + " is no sheet field");
+    return static_cast<Campo&>(c);
 }
 
 Campo& Workbench::campo(const QString& nome) {

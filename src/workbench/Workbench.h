@@ -44,6 +44,9 @@ class Workbench {
     // unknown name.
     Controle& ctl(const QString& nome);
     Campo& campo(const QString& nome);
+    // A name written in the code is looked up as it stands, without making a QString of it.
+    template <std::size_t N> Controle& ctl(const char (&nome)[N]) { return ctlLiteral(nome); }
+    template <std::size_t N> Campo& campo(const char (&nome)[N]) { return campoLiteral(nome); }
     bool existe(const QString& nome) const;
     // Every control in creation order (the views build themselves from this).
     const std::vector<Controle*>& controles() const { return ordem_; }
@@ -139,7 +142,17 @@ class Workbench {
   private:
     void criarControles();
     Controle& registrar(std::unique_ptr<Controle> controle);
-    std::unordered_map<QString, Controle*> porNome_; // looked up on every rule's read and write
+    // Hashes a name by its UTF-16 units, so that a Latin-1 name finds its QString key.
+    struct HashNome {
+        using is_transparent = void;
+        std::size_t operator()(QStringView nome) const noexcept;
+        std::size_t operator()(QLatin1StringView nome) const noexcept;
+        std::size_t operator()(const QString& nome) const noexcept { return (*this)(QStringView(nome)); }
+    };
+    Controle& ctlLiteral(const char* nome);
+    Campo& campoLiteral(const char* nome);
+    std::unordered_map<QString, Controle*, HashNome, std::equal_to<>>
+        porNome_; // looked up on every rule's read and write
     std::vector<Controle*> ordem_;
     std::vector<std::unique_ptr<Controle>> proprios_;
     QString focado_;
