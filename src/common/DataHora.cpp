@@ -16,9 +16,18 @@ QString formatoHoraLonga(const QLocale& local) {
 } // namespace
 
 QString dataHoraRegional(const QDateTime& momento) {
+    // The time format is read from the locale once, and again only when the default locale changes.
+    thread_local QLocale doFormato(QLocale::C);
+    thread_local QString formatoHora;
+    thread_local bool lido = false;
     const QLocale local;
+    if (!lido || doFormato != local) {
+        doFormato = local;
+        formatoHora = formatoHoraLonga(local);
+        lido = true;
+    }
     return local.toString(momento.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           local.toString(momento.time(), formatoHoraLonga(local));
+           local.toString(momento.time(), formatoHora);
 }
 
 } // namespace tarifex
