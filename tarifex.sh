@@ -60,7 +60,9 @@ fuzz() {
     [ "$alvo" = xls ] && maximo=8192 # the smallest .xls a spreadsheet program writes is over 5 KB
     mkdir -p "build-fuzz/novos/$alvo"
     echo "fuzz_$alvo: ${segundos} s"
-    if ! "./build-fuzz/fuzz_$alvo" -max_total_time="$segundos" -max_len="$maximo" \
+    # A fixed seed (TARIFEX_FUZZ_SEMENTE, default 1) makes a run repeat the same inputs on the same
+    # corpus, so a test run fails only for what a longer run with that seed has already met.
+    if ! "./build-fuzz/fuzz_$alvo" -seed="${TARIFEX_FUZZ_SEMENTE:-1}" -timeout=20 -max_total_time="$segundos" -max_len="$maximo" \
         -artifact_prefix="build-fuzz/falha-$alvo-" "build-fuzz/novos/$alvo" "fuzz/corpus/$alvo" \
         >"build-fuzz/$alvo.log" 2>&1; then
       tail -n 60 "build-fuzz/$alvo.log"

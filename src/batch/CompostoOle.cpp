@@ -74,17 +74,19 @@ class Cfb {
             if (s >= 0xFFFFFFFA) break;
             setoresFat.push_back(s);
         }
+        // A file has no more allocation sectors than sectors, and its DIFAT chain visits each
+        // sector at most once (a damaged file's chain may come back on itself).
+        const size_t setores = size_t(d_.size() / setor_);
         uint32_t difat = u32(d_, 0x44);
+        size_t visitados = 0;
         for (uint32_t n = u32(d_, 0x48); difat < kFimCadeia - 4 && n > 0; --n) {
-            if (!setorValido(difat) || setoresFat.size() > size_t(d_.size() / setor_)) return false;
+            if (++visitados > setores || !setorValido(difat) || setoresFat.size() > setores) return false;
             for (int i = 0; i < setor_ / 4 - 1; ++i) {
                 uint32_t s = u32(d_, posicao(difat) + i * 4);
                 if (s < 0xFFFFFFFA) setoresFat.push_back(s);
             }
             difat = u32(d_, posicao(difat) + setor_ - 4);
         }
-        // A file has no more allocation sectors than sectors (a cycle in the DIFAT chain has).
-        const size_t setores = size_t(d_.size() / setor_);
         if (setoresFat.size() > setores) return false;
         for (uint32_t s : setoresFat) {
             if (!setorValido(s)) return false;

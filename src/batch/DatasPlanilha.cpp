@@ -7,6 +7,9 @@ using namespace Qt::StringLiterals;
 namespace tarifex {
 
 QString textoDataSerial(double serial) {
+    // Beyond 31/12/9999 (or no number at all, from a damaged file) a spreadsheet program shows
+    // no date but a row of hashes; the day count would not even fit an integer.
+    if (!std::isfinite(serial) || std::fabs(serial) > serialMaximoData) return u"########"_s;
     double dias = std::floor(serial);
     // Seconds rounded to the whole second, as the cell shows it; 23:59:59.6 goes to the next day.
     long long segundos = std::llround((serial - dias) * 86400.0);

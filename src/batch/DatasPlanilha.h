@@ -14,8 +14,12 @@ inline QDate origemSerialPadrao() {
     return QDate(1899, 12, 30);
 }
 
+// The last serial a spreadsheet program shows as a date: 31/12/9999 23:59:59.
+inline constexpr double serialMaximoData = 2958465.99999;
+
 // "dd/MM/yyyy", "dd/MM/yyyy hh:mm:ss" when the serial has a time of day, "hh:mm:ss" for a time
-// alone (a serial below 1).
+// alone (a serial below 1); "########" for a serial that no date shows (not finite, or
+// beyond 31/12/9999 either way).
 QString textoDataSerial(double serial);
 // Serial (days since origemSerialPadrao) of a date and time.
 double serialDaData(int ano, int mes, int dia, int hora, int minuto, double segundo);

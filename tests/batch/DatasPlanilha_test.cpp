@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tarifex;
 using namespace Qt::StringLiterals;
 
@@ -21,4 +23,13 @@ TEST(DatasPlanilha, SerialDeUmaDataIsoComOuSemHora) {
     };
     for (const Caso& c : casos)
         EXPECT_NEAR(serialDaDataIso(c.iso), c.serial, 1e-9) << c.iso.toStdString();
+}
+
+// A date cell of a damaged file may hold no number or one beyond any date: the cell shows hashes,
+// as a spreadsheet program shows it, instead of a day count that does not fit an integer.
+TEST(DatasPlanilha, SerialQueNenhumaDataMostraViraCerquilhas) {
+    for (double serial : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e19, 2958466.0})
+        EXPECT_EQ(textoDataSerial(serial), u"########"_s) << serial;
+    EXPECT_EQ(textoDataSerial(2958465), u"31/12/9999"_s);
+    EXPECT_EQ(textoDataSerial(46379.4375), u"23/12/2026 10:30:00"_s);
 }
