@@ -47,6 +47,15 @@ QString estado1000004(const QString& pasta) {
 
 const QStringList compra{"eNF=30", "ePedido=30", "VlCalculado1=59,90"};
 
+// Takes the line of `chave` out of the folder's dbconfig.ini and appends `linha` in its place
+// (empty: the key is left out).
+void trocarLinhaDbconfig(const QString& pasta, const char* chave, const QByteArray& linha) {
+    QByteArray ini = conteudoDoArquivo(pasta + "/dbconfig.ini");
+    const qsizetype i = ini.indexOf(QByteArray(chave) + '=');
+    ini.remove(i, ini.indexOf('\n', i) + 1 - i);
+    escrever(pasta + "/dbconfig.ini", ini + linha);
+}
+
 } // namespace
 
 TEST(StatusSaida, ValorQueNaoServeAoCampoERecusadoAntesDeTudo) {
@@ -181,10 +190,7 @@ TEST(StatusSaida, LojaQueNaoAbreNomeiaOCaminhoESuaOrigem) {
     };
     for (const Caso& c : casos) {
         const QString pasta = copiaDemo();
-        QByteArray ini = conteudoDoArquivo(pasta + "/dbconfig.ini");
-        const qsizetype i = ini.indexOf("ROSVALE=");
-        ini.remove(i, ini.indexOf('\n', i) + 1 - i);
-        escrever(pasta + "/dbconfig.ini", ini + c.rosvale);
+        trocarLinhaDbconfig(pasta, "ROSVALE", c.rosvale);
         Execucao r = calcular({"--loja", "ROSVALEG", "--codigo", "1000001"}, pasta);
         EXPECT_EQ(r.status, 1) << c.nome << ": " << r.erros.toStdString();
         EXPECT_TRUE(r.erros.contains("cannot open the database of store ROSVALEG")) << r.erros.toStdString();
@@ -213,10 +219,7 @@ TEST(StatusSaida, PrimeiraConexaoQueFalhaNomeiaALojaOCaminhoESuaOrigem) {
     };
     for (const Caso& c : casos) {
         const QString pasta = copiaDemo();
-        QByteArray ini = conteudoDoArquivo(pasta + "/dbconfig.ini");
-        const qsizetype i = ini.indexOf("ALVORA=");
-        ini.remove(i, ini.indexOf('\n', i) + 1 - i);
-        escrever(pasta + "/dbconfig.ini", ini + c.alvora);
+        trocarLinhaDbconfig(pasta, "ALVORA", c.alvora);
         Execucao r = calcular({"--loja", "ALVORA", "--codigo", "1000001"}, pasta);
         EXPECT_EQ(r.status, 1) << c.nome << ": " << r.erros.toStdString();
         EXPECT_TRUE(r.erros.startsWith("tarifex calcular: cannot connect to ")) << r.erros.toStdString();
