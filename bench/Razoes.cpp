@@ -81,15 +81,18 @@ void bases(bool servidor) {
 
 // ---- operations on the 300-family chain ------------------------------------------------------------
 
-// Times each run of `operacao` with its statements recorded, then replays every recording warm.
+// Both sides are timed warm and alike: a first pass of the runs records their statements (and
+// brings their pages into the cache), a second pass times the same runs without the recorder;
+// the recordings are replayed once untimed and once timed.
 template <typename F>
 std::pair<double, double> medirComReproducao(int vezes, const QString& senha, F operacao) {
     std::vector<Comandos> gravados;
-    const double medida = medianaDe(vezes, [&](int i) {
+    for (int i = 0; i < vezes; ++i) {
         Gravador g;
         operacao(i);
         gravados.push_back(std::move(g.comandos));
-    });
+    }
+    const double medida = medianaDe(vezes, [&](int i) { operacao(i); });
     Reprodutor r(senha);
     for (const Comandos& c : gravados)
         r.reproduzir(c); // warm: attachments, metadata, pages
@@ -135,18 +138,23 @@ void precificar(Cadeia& c, long long codigo) {
 }
 
 void milProdutos(Cadeia& c, const QString& senha) {
-    precificar(c, 1000001); // warm
-    Comandos gravados;
-    const auto inicio = Relogio::now();
-    {
-        Gravador g;
+    // As in medirComReproducao: a recorded pass, then the same thousand timed, and the replay
+    // once untimed and once timed.
+    auto mil = [&] {
         for (int i = 0; i < 1000; ++i)
             precificar(c, 1000001 + (i * 37) % familias);
+    };
+    Comandos gravados;
+    {
+        Gravador g;
+        mil();
         gravados = std::move(g.comandos);
     }
+    const auto inicio = Relogio::now();
+    mil();
     const double medida = milissegundos(inicio);
     Reprodutor r(senha);
-    r.reproduzir(Comandos(gravados.begin(), gravados.begin() + std::min<std::size_t>(gravados.size(), 200)));
+    r.reproduzir(gravados);
     const auto inicioReproducao = Relogio::now();
     r.reproduzir(gravados);
     const double reproducao = milissegundos(inicioReproducao);
@@ -198,11 +206,12 @@ void gravacao(bool servidor) {
     g.GravarCalculo(); // warm
     b.dialogos.registros.clear();
     std::vector<Comandos> gravados;
-    const double medida = medianaDe(11, [&](int) {
+    for (int i = 0; i < 11; ++i) {
         Gravador gr;
         g.GravarCalculo();
         gravados.push_back(std::move(gr.comandos));
-    });
+    }
+    const double medida = medianaDe(11, [&](int) { g.GravarCalculo(); });
     if (!b.dialogos.registros.empty())
         linha("# gravacao: the save showed " + b.dialogos.registros.front().texto);
     long long escritas = 0;

@@ -316,17 +316,17 @@ int Consulta::quantidade() const {
     return aberta() ? static_cast<int>(linhas_->linhas.size()) : 0;
 }
 
-QVariant Consulta::valor(QAnyStringView coluna) const {
+Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
     if (!aberta()) return {};
     int indice = -1;
     char maiusculas[64];
-    const int tamanho = maiusculasAscii(coluna, maiusculas, sizeof maiusculas);
+    const int tamanho = maiusculasAscii(nome, maiusculas, sizeof maiusculas);
     if (tamanho >= 0) {
         const auto& nomes = linhas_->indice->ascii;
         const std::size_t n = nomes.size();
         for (std::size_t k = 0, j = linhas_->ultimaAscii; k < n; ++k, j = j + 1 < n ? j + 1 : 0) {
-            const QByteArray& nome = nomes[j].first;
-            if (nome.size() == tamanho && std::memcmp(nome.constData(), maiusculas, tamanho) == 0) {
+            const QByteArray& candidato = nomes[j].first;
+            if (candidato.size() == tamanho && std::memcmp(candidato.constData(), maiusculas, tamanho) == 0) {
                 indice = nomes[j].second;
                 linhas_->ultimaAscii = j + 1 < n ? j + 1 : 0;
                 break;
@@ -334,29 +334,39 @@ QVariant Consulta::valor(QAnyStringView coluna) const {
         }
     } else {
         // A name beyond ASCII may still be an ASCII name in upper case ("ı" is "I").
-        const QString chave = coluna.toString().toUpper();
+        const QString chave = nome.toString().toUpper();
         if (ehAscii(chave)) {
             const QByteArray ascii = chave.toLatin1();
-            for (const auto& [nome, i] : linhas_->indice->ascii)
-                if (nome == ascii) indice = i;
+            for (const auto& [candidato, i] : linhas_->indice->ascii)
+                if (candidato == ascii) indice = i;
         } else if (const auto it = linhas_->indice->outros.constFind(chave);
                    it != linhas_->indice->outros.constEnd()) {
             indice = it.value();
         }
     }
-    if (indice < 0) throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(nome_, coluna.toString()));
-    if (linhas_->linhas.empty()) return {};
+    if (indice < 0) throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(nome_, nome.toString()));
+    return {indice};
+}
+
+const QVariant& Consulta::celula(Coluna c) const {
+    static const QVariant nenhum;
+    if (c.indice < 0 || !aberta() || linhas_->linhas.empty()) return nenhum;
     // Past the last row the values of the last row stay readable.
     const std::size_t linha = std::min(linhas_->atual, linhas_->linhas.size() - 1);
-    return linhas_->linhas[linha][indice];
+    const std::vector<QVariant>& valores = linhas_->linhas[linha];
+    return static_cast<std::size_t>(c.indice) < valores.size() ? valores[c.indice] : nenhum;
 }
 
-bool Consulta::nulo(QAnyStringView coluna) const {
-    return valor(coluna).isNull();
+QVariant Consulta::valor(Coluna c) const {
+    return celula(c);
 }
 
-long long Consulta::inteiro(QAnyStringView coluna) const {
-    const QVariant v = valor(coluna);
+bool Consulta::nulo(Coluna c) const {
+    return celula(c).isNull();
+}
+
+long long Consulta::inteiro(Coluna c) const {
+    const QVariant& v = celula(c);
     if (v.isNull()) return 0;
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -379,8 +389,8 @@ long long Consulta::inteiro(QAnyStringView coluna) const {
     }
 }
 
-double Consulta::real(QAnyStringView coluna) const {
-    const QVariant v = valor(coluna);
+double Consulta::real(Coluna c) const {
+    const QVariant& v = celula(c);
     if (v.isNull()) return 0.0;
     if (v.typeId() == QMetaType::QString) {
         double d = 0.0;
@@ -392,8 +402,8 @@ double Consulta::real(QAnyStringView coluna) const {
     return v.toDouble();
 }
 
-QString Consulta::texto(QAnyStringView coluna) const {
-    const QVariant v = valor(coluna);
+QString Consulta::texto(Coluna c) const {
+    const QVariant& v = celula(c);
     if (v.isNull()) return {};
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -408,13 +418,15 @@ QString Consulta::texto(QAnyStringView coluna) const {
         if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
         return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
+    case QMetaType::QString:
+        return *static_cast<const QString*>(v.constData());
     default:
         return v.toString();
     }
 }
 
-QDateTime Consulta::dataHora(QAnyStringView coluna) const {
-    const QVariant v = valor(coluna);
+QDateTime Consulta::dataHora(Coluna c) const {
+    const QVariant& v = celula(c);
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         if (!v.isNull()) return v.toDateTime();
@@ -431,11 +443,39 @@ QDateTime Consulta::dataHora(QAnyStringView coluna) const {
     return dataZero().startOfDay();
 }
 
-QDate Consulta::data(QAnyStringView coluna) const {
+QDate Consulta::data(Coluna c) const {
     // A date column answers without the detour through a local time (which reads the time zone).
-    const QVariant v = valor(coluna);
-    if (v.typeId() == QMetaType::QDate && !v.isNull()) return v.toDate();
-    return dataHora(coluna).date();
+    const QVariant& v = celula(c);
+    if (v.typeId() == QMetaType::QDate && !v.isNull()) return *static_cast<const QDate*>(v.constData());
+    return dataHora(c).date();
+}
+
+QVariant Consulta::valor(QAnyStringView nome) const {
+    return celula(coluna(nome));
+}
+
+bool Consulta::nulo(QAnyStringView nome) const {
+    return nulo(coluna(nome));
+}
+
+long long Consulta::inteiro(QAnyStringView nome) const {
+    return inteiro(coluna(nome));
+}
+
+double Consulta::real(QAnyStringView nome) const {
+    return real(coluna(nome));
+}
+
+QString Consulta::texto(QAnyStringView nome) const {
+    return texto(coluna(nome));
+}
+
+QDateTime Consulta::dataHora(QAnyStringView nome) const {
+    return dataHora(coluna(nome));
+}
+
+QDate Consulta::data(QAnyStringView nome) const {
+    return data(coluna(nome));
 }
 
 QDate dataZero() {

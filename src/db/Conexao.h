@@ -138,8 +138,23 @@ class Consulta {
     QDate data(QAnyStringView coluna) const;
     QVariant valor(QAnyStringView coluna) const;
 
+    // A column of the last read found once by its name (throws as above), for a loop over many
+    // rows; it reads as the name does until the next read on this pair.
+    struct Coluna {
+        int indice = -1; // -1 when the pair held no read
+    };
+    Coluna coluna(QAnyStringView nome) const;
+    bool nulo(Coluna c) const;
+    long long inteiro(Coluna c) const;
+    double real(Coluna c) const;
+    QString texto(Coluna c) const;
+    QDateTime dataHora(Coluna c) const;
+    QDate data(Coluna c) const;
+    QVariant valor(Coluna c) const;
+
   private:
     struct Linhas;
+    const QVariant& celula(Coluna c) const;
     // A read on the connection's database (`banco` null) or on the one named.
     void ler(const QString* banco, const QString& sql, const Parametros& parametros);
     Conexao& conexao_;

@@ -2,6 +2,7 @@
 // Sales, arrivals and stock panels, the ALVORA price panel and the overview.
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -74,9 +75,22 @@ class Paineis {
     };
     const ControlesLimpeza& controlesLimpeza();
 
+    // The footer grid's cells by row (30, 90, 366 days, transfers), looked up once as well.
+    struct CelulasRodape {
+        Controle* banda[5] = {};
+        Controle* vista = nullptr;
+        Controle* total = nullptr;
+        Controle* valor = nullptr;      // none for transfers
+        Controle* lucro = nullptr;      // none for transfers
+        Controle* percentual = nullptr; // none for transfers
+        int dias = 0;
+    };
+    const std::array<CelulasRodape, 4>& celulasRodape();
+
     Workbench& w;
     std::optional<FamiliaLida> familiaLida_;
     std::optional<ControlesLimpeza> limpeza_;
+    std::optional<std::array<CelulasRodape, 4>> rodape_;
 };
 
 } // namespace tarifex

@@ -64,14 +64,14 @@ struct CelulasLinha {
     int dias = 0;
 };
 
-CelulasLinha celulas(Workbench& w, const LinhaRodape& l) {
+template <typename Celulas> CelulasLinha celulas(const Celulas& l) {
     CelulasLinha c;
     for (int i = 0; i < 5; ++i)
-        c.banda[i].ler(w.ctl(l.banda[i]));
-    c.vista.ler(w.ctl(l.vista));
-    c.total = &w.ctl(l.total);
-    if (!l.valor.isEmpty()) c.valor.ler(w.ctl(l.valor));
-    if (!l.lucro.isEmpty()) c.lucro.ler(w.ctl(l.lucro));
+        c.banda[i].ler(*l.banda[i]);
+    c.vista.ler(*l.vista);
+    c.total = l.total;
+    if (l.valor) c.valor.ler(*l.valor);
+    if (l.lucro) c.lucro.ler(*l.lucro);
     c.dias = l.dias;
     return c;
 }
@@ -119,27 +119,48 @@ void Paineis::PreencherRodape() {
     PercentuaisDoRodape();
 }
 
+const std::array<Paineis::CelulasRodape, 4>& Paineis::celulasRodape() {
+    if (!rodape_) {
+        std::array<CelulasRodape, 4> r;
+        const auto& linhas = linhasRodape();
+        for (std::size_t k = 0; k < linhas.size(); ++k) {
+            const LinhaRodape& l = linhas[k];
+            for (int i = 0; i < 5; ++i)
+                r[k].banda[i] = &w.ctl(l.banda[i]);
+            r[k].vista = &w.ctl(l.vista);
+            r[k].total = &w.ctl(l.total);
+            if (!l.valor.isEmpty()) r[k].valor = &w.ctl(l.valor);
+            if (!l.lucro.isEmpty()) r[k].lucro = &w.ctl(l.lucro);
+            if (!l.percentual.isEmpty()) r[k].percentual = &w.ctl(l.percentual);
+            r[k].dias = l.dias;
+        }
+        rodape_ = r;
+    }
+    return *rodape_;
+}
+
 void Paineis::VendasDoRodape(long long familia) {
     Consulta& q = w.Qry_Geral;
     q.LerConsulta(consultaVendas, {{"Codigo", QVariant::fromValue<qlonglong>(familia)}});
     w.MostrarStatus("Rodapé.... Mostrando valores");
-    const auto& linhas = linhasRodape();
+    const auto& grade = celulasRodape();
     for (int i = 0; i < 3; ++i)
-        w.ctl(linhas[i].percentual).setTexto("0,0");
+        grade[i].percentual->setTexto("0,0");
     const QDate hoje = dataDeHoje();
-    CelulasLinha linha[3] = {celulas(w, linhas[0]), celulas(w, linhas[1]), celulas(w, linhas[2])};
-    CelulasLinha transferencias = celulas(w, linhaTransferencias());
-    static const QString cCodigo = QStringLiteral("codigo"), cQuant = QStringLiteral("quant"),
-                         cDias = QStringLiteral("dias"), cTipo = QStringLiteral("tipo"),
-                         cPag = QStringLiteral("pag"), cData = QStringLiteral("data"),
-                         cVendas = QStringLiteral("vendas"), cLucro = QStringLiteral("lucro");
+    CelulasLinha linha[3] = {celulas(grade[0]), celulas(grade[1]), celulas(grade[2])};
+    CelulasLinha transferencias = celulas(grade[3]);
+    // The columns are found once for all the rows.
+    const Consulta::Coluna cCodigo = q.coluna("codigo"), cQuant = q.coluna("quant"), cDias = q.coluna("dias"),
+                           cTipo = q.coluna("tipo"), cPag = q.coluna("pag"), cData = q.coluna("data"),
+                           cVendas = q.coluna("vendas"), cLucro = q.coluna("lucro");
+    static const QString tipoTransferencia = QStringLiteral("TRANSFERENCIA");
     bool algumaLinha = false;
     for (; !q.fim(); q.proxima()) {
         algumaLinha = true;
         const long long codigo = q.inteiro(cCodigo);
         const double quant = q.real(cQuant);
         const long long dias = q.inteiro(cDias);
-        const bool transferencia = q.texto(cTipo) == QLatin1String("TRANSFERENCIA");
+        const bool transferencia = q.texto(cTipo) == tipoTransferencia;
         const int coluna = colunaDaBanda(codigo);
         // 4.1 Quantities by band; transfers whatever their age.
         if (coluna >= 0) {
@@ -175,14 +196,14 @@ void Paineis::VendasDoRodape(long long familia) {
 }
 
 void Paineis::PercentuaisDoRodape() {
-    const auto& linhas = linhasRodape();
+    const auto& grade = celulasRodape();
     for (int i = 0; i < 3; ++i)
-        w.ctl(linhas[i].percentual).setTexto("0,0");
+        grade[i].percentual->setTexto("0,0");
     for (int i = 0; i < 3; ++i) {
-        const double lucro = TextoParaValor(w.ctl(linhas[i].lucro).texto());
-        const double vendas = TextoParaValor(w.ctl(linhas[i].valor).texto());
+        const double lucro = TextoParaValor(grade[i].lucro->texto());
+        const double vendas = TextoParaValor(grade[i].valor->texto());
         if (lucro != 0 && vendas != 0)
-            w.ctl(linhas[i].percentual).setTexto(formatarMascara(lucro / vendas * 100, mascaraPercentual));
+            grade[i].percentual->setTexto(formatarMascara(lucro / vendas * 100, mascaraPercentual));
     }
 }
 
