@@ -20,14 +20,25 @@ QString dataHoraRegional(const QDateTime& momento) {
     thread_local QLocale doFormato(QLocale::C);
     thread_local QString formatoHora;
     thread_local bool lido = false;
+    // The text of the last date and time is kept: the loads of a session mostly show a few.
+    thread_local QDate dataUltima;
+    thread_local QTime horaUltima;
+    thread_local QString textoUltimo;
     const QLocale local;
     if (!lido || doFormato != local) {
         doFormato = local;
         formatoHora = formatoHoraLonga(local);
         lido = true;
+        textoUltimo.clear();
     }
-    return local.toString(momento.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           local.toString(momento.time(), formatoHora);
+    const QDate data = momento.date();
+    const QTime hora = momento.time();
+    if (!textoUltimo.isEmpty() && data == dataUltima && hora == horaUltima) return textoUltimo;
+    textoUltimo =
+        local.toString(data, QLocale::ShortFormat) + QLatin1Char(' ') + local.toString(hora, formatoHora);
+    dataUltima = data;
+    horaUltima = hora;
+    return textoUltimo;
 }
 
 } // namespace tarifex

@@ -43,10 +43,12 @@ void Paineis::ConectarLojaMarcada() {
             w.AIBQOR.TrocarBanco(caminhoDaLoja(w.g.RegistroLojas, r.loja));
         return;
     }
-    w.AIBQOR.desconectar();
+    // Disconnect, the marked store's database (or the same one), connect: a switch, which keeps
+    // the attachment it is already on without asking it first.
+    QString banco = w.AIBQOR.banco();
     for (const RadioLoja& r : radiosLojas())
-        if (w.ctl(r.radio).marcado()) w.AIBQOR.definirBanco(caminhoDaLoja(w.g.RegistroLojas, r.loja));
-    w.AIBQOR.conectar();
+        if (w.ctl(r.radio).marcado()) banco = caminhoDaLoja(w.g.RegistroLojas, r.loja);
+    w.AIBQOR.TrocarBanco(banco);
 }
 
 } // namespace tarifex

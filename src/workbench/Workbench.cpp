@@ -35,7 +35,7 @@ Workbench::Workbench(Interacao& i, Globais* globais)
     : interacao(i), g(globais ? *globais : Globais::daBiblioteca()), Qry_Geral(AIBQOR, "Qry_Geral"),
       qryGeral(AIBQOR, "qryGeral"), qry_Geral2(AIBQOR, "qry_Geral2") {
     for (Campo* c : ficha.campos()) {
-        porNome_[c->nome()] = c;
+        porNome_.inserir(c->nome(), c);
         ordem_.push_back(c);
     }
     criarControles();
@@ -92,61 +92,31 @@ void Workbench::criarControles() {
 }
 
 Controle& Workbench::criar(const QString& nome, TipoControle tipo) {
-    auto it = porNome_.find(nome);
-    if (it != porNome_.end()) return *it->second;
+    if (Controle* c = porNome_.achar(QStringView(nome))) return *c;
     return registrar(std::make_unique<Controle>(nome, tipo));
 }
 
 Controle& Workbench::registrar(std::unique_ptr<Controle> controle) {
     Controle* c = controle.get();
     proprios_.push_back(std::move(controle));
-    porNome_[c->nome()] = c;
+    porNome_.inserir(c->nome(), c);
     ordem_.push_back(c);
     return *c;
 }
 
 Controle& Workbench::ctl(const QString& nome) {
-    auto it = porNome_.find(nome);
-    if (it == porNome_.end()) throw std::out_of_range("no control named " + nome.toStdString());
-    return *it->second;
-}
-
-namespace {
-
-// FNV-1a over the UTF-16 units.
-template <typename Unidades> std::size_t hashDasUnidades(const Unidades& unidades) {
-    std::size_t h = 14695981039346656037ull;
-    for (const auto u : unidades) {
-        h ^= static_cast<char16_t>(u);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-} // namespace
-
-std::size_t Workbench::HashNome::operator()(QStringView nome) const noexcept {
-    const char16_t* u = nome.utf16();
-    return hashDasUnidades(std::u16string_view(u, static_cast<std::size_t>(nome.size())));
-}
-
-std::size_t Workbench::HashNome::operator()(QLatin1StringView nome) const noexcept {
-    const char* b = nome.data();
-    std::size_t h = 14695981039346656037ull;
-    for (qsizetype i = 0; i < nome.size(); ++i) {
-        h ^= static_cast<char16_t>(static_cast<unsigned char>(b[i]));
-        h *= 1099511628211ull;
-    }
-    return h;
+    Controle* c = porNome_.achar(QStringView(nome));
+    if (!c) throw std::out_of_range("no control named " + nome.toStdString());
+    return *c;
 }
 
 Controle& Workbench::ctlLiteral(const char* nome) {
     const QLatin1StringView latin1(nome);
     for (const char c : latin1)
         if (static_cast<unsigned char>(c) >= 0x80) return ctl(QString::fromUtf8(nome)); // as UTF-8
-    auto it = porNome_.find(latin1);
-    if (it == porNome_.end()) throw std::out_of_range("no control named " + std::string(nome));
-    return *it->second;
+    Controle* c = porNome_.achar(latin1);
+    if (!c) throw std::out_of_range("no control named " + std::string(nome));
+    return *c;
 }
 
 Campo& Workbench::campoLiteral(const char* nome) {
@@ -168,11 +138,11 @@ QVariant Workbench::codigoComoParametro() const {
 }
 
 bool Workbench::existe(const QString& nome) const {
-    return porNome_.count(nome) > 0;
+    return porNome_.achar(QStringView(nome)) != nullptr;
 }
 
 long long Workbench::codigoDigitado() const {
-    const QString texto = porNome_.at("eCodigo")->texto().trimmed();
+    const QString texto = porNome_.achar(QLatin1StringView("eCodigo"))->texto().trimmed();
     bool ok = false;
     long long v = texto.toLongLong(&ok);
     if (ok) return v;

@@ -10,6 +10,7 @@
 #include "pricing/Ficha.h"
 #include "product/ProdutoAtual.h"
 #include "workbench/Globais.h"
+#include "workbench/TabelaNomes.h"
 
 #include <functional>
 #include <map>
@@ -142,17 +143,9 @@ class Workbench {
   private:
     void criarControles();
     Controle& registrar(std::unique_ptr<Controle> controle);
-    // Hashes a name by its UTF-16 units, so that a Latin-1 name finds its QString key.
-    struct HashNome {
-        using is_transparent = void;
-        std::size_t operator()(QStringView nome) const noexcept;
-        std::size_t operator()(QLatin1StringView nome) const noexcept;
-        std::size_t operator()(const QString& nome) const noexcept { return (*this)(QStringView(nome)); }
-    };
     Controle& ctlLiteral(const char* nome);
     Campo& campoLiteral(const char* nome);
-    std::unordered_map<QString, Controle*, HashNome, std::equal_to<>>
-        porNome_; // looked up on every rule's read and write
+    TabelaNomes porNome_; // looked up on every rule's read and write
     std::vector<Controle*> ordem_;
     std::vector<std::unique_ptr<Controle>> proprios_;
     QString focado_;

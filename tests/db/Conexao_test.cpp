@@ -235,6 +235,34 @@ TEST_P(ConexaoTeste, CursorWalksTheRowsAndThePastEndKeepsTheLastRow) {
     EXPECT_EQ(Qry_Geral.inteiro("Codigo"), 1000001);
 }
 
+TEST_P(ConexaoTeste, AColumnFoundOnceReadsEveryRowAsItsNameDoes) {
+    EXPECT_EQ(Qry_Geral.coluna("Codigo").indice, -1); // no read yet: reads as nothing
+    EXPECT_EQ(Qry_Geral.inteiro(Qry_Geral.coluna("Codigo")), 0);
+    executar(banco,
+             {"insert into Produtos (Codigo, Nome, Alvora1) values (1000001, 'PNEU', 12.5)",
+              "insert into Produtos (Codigo, Alvora1, ultima_chegada) values (1000002, 7, '2026-03-04')"});
+    Qry_Geral.LerConsulta("select Codigo, Nome, Alvora1, ultima_chegada from Produtos order by Codigo");
+    const Consulta::Coluna codigo = Qry_Geral.coluna("codigo"),
+                           nome = Qry_Geral.coluna(QStringLiteral("NOME")),
+                           alvora = Qry_Geral.coluna("Alvora1"), chegada = Qry_Geral.coluna("ultima_chegada");
+    EXPECT_THROW(Qry_Geral.coluna("Codig"), ErroBanco);
+    for (; !Qry_Geral.fim(); Qry_Geral.proxima()) {
+        EXPECT_EQ(Qry_Geral.inteiro(codigo), Qry_Geral.inteiro("Codigo"));
+        EXPECT_EQ(Qry_Geral.texto(nome), Qry_Geral.texto("Nome"));
+        EXPECT_EQ(Qry_Geral.nulo(nome), Qry_Geral.nulo("Nome"));
+        EXPECT_EQ(Qry_Geral.real(alvora), Qry_Geral.real("Alvora1"));
+        EXPECT_EQ(Qry_Geral.texto(alvora), Qry_Geral.texto("Alvora1"));
+        EXPECT_EQ(Qry_Geral.data(chegada), Qry_Geral.data("ultima_chegada"));
+    }
+    // Past the last row the last row stays readable, by column as by name.
+    EXPECT_EQ(Qry_Geral.inteiro(codigo), 1000002);
+    EXPECT_TRUE(Qry_Geral.nulo(nome));
+    EXPECT_EQ(Qry_Geral.data(chegada), QDate(2026, 3, 4));
+    // A write on the pair closes the read: its columns read as nothing.
+    Qry_Geral.ExecutarComando("update Produtos set Alvora1 = 8 where Codigo = 1000002");
+    EXPECT_EQ(Qry_Geral.inteiro(codigo), 0);
+}
+
 TEST_P(ConexaoTeste, EveryStatementIsCounted) {
     const long long antes = AIBQOR.comandos();
     Qry_Geral.LerConsulta("select count(*) from Produtos");

@@ -1,0 +1,94 @@
+#include "workbench/TabelaNomes.h"
+
+#include <cstring>
+
+namespace tarifex {
+
+namespace {
+
+constexpr std::uint64_t inicioFnv = 14695981039346656037ull;
+constexpr std::uint64_t primoFnv = 1099511628211ull;
+
+// FNV-1a over the UTF-16 units, so that a Latin-1 name hashes as its QString does.
+std::uint64_t hashDe(QStringView nome) {
+    std::uint64_t h = inicioFnv;
+    for (const QChar c : nome) {
+        h ^= c.unicode();
+        h *= primoFnv;
+    }
+    return h;
+}
+
+std::uint64_t hashDe(QLatin1StringView nome) {
+    std::uint64_t h = inicioFnv;
+    for (const char c : nome) {
+        h ^= static_cast<unsigned char>(c);
+        h *= primoFnv;
+    }
+    return h;
+}
+
+} // namespace
+
+void TabelaNomes::inserir(const QString& nome, Controle* controle) {
+    if ((quantidade_ + 1) * 2 > entradas_.size()) crescer();
+    const std::uint64_t h = hashDe(QStringView(nome));
+    for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
+        Entrada& e = entradas_[i];
+        if (!e.controle) {
+            e.hash = h;
+            e.nome = nome;
+            e.emLatin1 = true;
+            for (const QChar c : nome)
+                if (c.unicode() > 0xff) e.emLatin1 = false;
+            e.latin1 = e.emLatin1 ? nome.toLatin1().toStdString() : std::string();
+            e.controle = controle;
+            ++quantidade_;
+            return;
+        }
+        if (e.hash == h && e.nome == nome) {
+            e.controle = controle;
+            return;
+        }
+    }
+}
+
+Controle* TabelaNomes::achar(QStringView nome) const {
+    if (entradas_.empty()) return nullptr;
+    const std::uint64_t h = hashDe(nome);
+    for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
+        const Entrada& e = entradas_[i];
+        if (!e.controle) return nullptr;
+        if (e.hash == h && QStringView(e.nome) == nome) return e.controle;
+    }
+}
+
+Controle* TabelaNomes::achar(QLatin1StringView nome) const {
+    if (entradas_.empty()) return nullptr;
+    const std::uint64_t h = hashDe(nome);
+    const std::size_t tamanho = static_cast<std::size_t>(nome.size());
+    for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
+        const Entrada& e = entradas_[i];
+        if (!e.controle) return nullptr;
+        if (e.hash == h && e.emLatin1 && e.latin1.size() == tamanho &&
+            std::memcmp(e.latin1.data(), nome.data(), tamanho) == 0)
+            return e.controle;
+    }
+}
+
+void TabelaNomes::crescer() {
+    std::vector<Entrada> antigas = std::move(entradas_);
+    entradas_.assign(antigas.empty() ? 64 : antigas.size() * 2, Entrada{});
+    quantidade_ = 0;
+    for (Entrada& e : antigas)
+        if (e.controle) {
+            for (std::size_t i = posicao(e.hash);; i = (i + 1) & (entradas_.size() - 1))
+                if (!entradas_[i].controle) {
+                    entradas_[i] = std::move(e);
+                    ++quantidade_;
+                    break;
+                }
+        }
+}
+
+} // namespace tarifex

@@ -1,0 +1,42 @@
+#include "common/Controle.h"
+#include "workbench/TabelaNomes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace tarifex;
+
+// The table grows past its first size, finds every name as a QString and as a Latin-1 literal,
+// replaces a name given twice, and keeps names beyond Latin-1 apart.
+TEST(TabelaNomes, FindsEveryNameAsTextOrLiteralAcrossGrowthAndReplacement) {
+    TabelaNomes t;
+    std::vector<std::unique_ptr<Controle>> controles;
+    for (int i = 0; i < 500; ++i) {
+        controles.push_back(
+            std::make_unique<Controle>(QStringLiteral("Label%1").arg(i), TipoControle::Rotulo));
+        t.inserir(controles.back()->nome(), controles.back().get());
+    }
+    for (int i = 0; i < 500; ++i) {
+        const QString nome = QStringLiteral("Label%1").arg(i);
+        EXPECT_EQ(t.achar(QStringView(nome)), controles[i].get()) << i;
+        const QByteArray latin1 = nome.toLatin1();
+        EXPECT_EQ(t.achar(QLatin1StringView(latin1)), controles[i].get()) << i;
+    }
+    EXPECT_EQ(t.achar(QStringView(u"Label500")), nullptr);
+    EXPECT_EQ(t.achar(QLatin1StringView("label1")), nullptr); // names keep their case
+    EXPECT_EQ(t.achar(QLatin1StringView("")), nullptr);
+
+    Controle outro(QStringLiteral("Label7"), TipoControle::Rotulo);
+    t.inserir(outro.nome(), &outro);
+    EXPECT_EQ(t.achar(QLatin1StringView("Label7")), &outro);
+
+    Controle acentuado(QStringLiteral("Preço"), TipoControle::Rotulo),
+        alem(QStringLiteral("Preço€"), TipoControle::Rotulo);
+    t.inserir(acentuado.nome(), &acentuado);
+    t.inserir(alem.nome(), &alem);
+    EXPECT_EQ(t.achar(QStringView(u"Preço")), &acentuado);
+    EXPECT_EQ(t.achar(QLatin1StringView("Pre\xe7o")), &acentuado);
+    EXPECT_EQ(t.achar(QStringView(u"Preço€")), &alem);
+}
