@@ -3,6 +3,7 @@
 // lines a script can read:
 //   BASE <pattern> <median ms>
 //   RAZAO <operation> <median ms> <warm replay median ms> <ratio>
+//   HISTORICO reproducao <its statements replayed warm at 16 x, ms> <at 1 x, ms> <ratio>
 //   HISTORICO carga <load at 16 x the sales history, ms> <load at 1 x, ms> <ratio>
 // The save's replay is its committed statements alone; `recalcular` prints 0 as its replay and its
 // time in microseconds as the ratio. Lines starting with '#' say what was measured. The loads at
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tarifex::bench {
 
@@ -139,7 +141,7 @@ void precificar(Cadeia& c, long long codigo) {
 
 void milProdutos(Cadeia& c, const QString& senha) {
     // As in medirComReproducao: a recorded pass, then the same thousand timed, and the replay
-    // once untimed and once timed.
+    // once untimed before it is timed.
     auto mil = [&] {
         for (int i = 0; i < 1000; ++i)
             precificar(c, 1000001 + (i * 37) % familias);
@@ -150,15 +152,16 @@ void milProdutos(Cadeia& c, const QString& senha) {
         mil();
         gravados = std::move(g.comandos);
     }
-    const auto inicio = Relogio::now();
-    mil();
-    const double medida = milissegundos(inicio);
     Reprodutor r(senha);
     r.reproduzir(gravados);
-    const auto inicioReproducao = Relogio::now();
-    r.reproduzir(gravados);
-    const double reproducao = milissegundos(inicioReproducao);
+    // Three of each, alternating, so that both sides see the machine as it is then.
+    std::vector<double> medidas, reproducoes;
+    for (int k = 0; k < 3; ++k) {
+        medidas.push_back(medianaDe(1, [&](int) { mil(); }));
+        reproducoes.push_back(medianaDe(1, [&](int) { r.reproduzir(gravados); }));
+    }
     r.fechar();
+    const double medida = mediana(medidas), reproducao = mediana(reproducoes);
     linha(QStringLiteral("# mil_produtos: %1 statements").arg(gravados.size()));
     razao("mil_produtos", medida, reproducao);
 }
@@ -309,7 +312,9 @@ void historico(bool servidor) {
     Cadeia um, dezesseis;
     preparar(um, 125000);
     preparar(dezesseis, 2000000);
-    // The two loads alternate, product by product, so that both see the machine as it is then.
+    // The two loads alternate, product by product, so that both see the machine as it is then. A
+    // first pass records their statements; the recordings replayed warm show how much of the
+    // growth is the database's own work.
     std::vector<double> tempoUm, tempoDezesseis;
     auto carregar = [](Cadeia& c, long long codigo) {
         const auto inicio = Relogio::now();
@@ -317,14 +322,42 @@ void historico(bool servidor) {
         c.enter();
         return milissegundos(inicio);
     };
-    for (int i = 0; i < 21; ++i) {
-        const long long codigo = 1000001 + (i * 7919 + 13) % familiasCadeia;
-        tempoUm.push_back(carregar(um, codigo));
-        tempoDezesseis.push_back(carregar(dezesseis, codigo));
+    constexpr int vezes = 21;
+    auto codigoDe = [](int i) { return 1000001 + (i * 7919 + 13) % familiasCadeia; };
+    std::vector<Comandos> gravadosUm, gravadosDezesseis;
+    for (int i = 0; i < vezes; ++i) {
+        Gravador g;
+        carregar(um, codigoDe(i));
+        gravadosUm.push_back(std::exchange(g.comandos, {}));
+        carregar(dezesseis, codigoDe(i));
+        gravadosDezesseis.push_back(std::exchange(g.comandos, {}));
+    }
+    for (int i = 0; i < vezes; ++i) {
+        tempoUm.push_back(carregar(um, codigoDe(i)));
+        tempoDezesseis.push_back(carregar(dezesseis, codigoDe(i)));
     }
     um.w->AIBQOR.fecharAnexos();
     dezesseis.w->AIBQOR.fecharAnexos();
+    Reprodutor reproducaoUm(senha), reproducaoDezesseis(senha);
+    std::vector<double> replayUm, replayDezesseis;
+    for (int i = 0; i < vezes; ++i) {
+        reproducaoUm.reproduzir(gravadosUm[i]);
+        reproducaoDezesseis.reproduzir(gravadosDezesseis[i]);
+    }
+    for (int i = 0; i < vezes; ++i) {
+        replayUm.push_back(medianaDe(1, [&](int) { reproducaoUm.reproduzir(gravadosUm[i]); }));
+        replayDezesseis.push_back(
+            medianaDe(1, [&](int) { reproducaoDezesseis.reproduzir(gravadosDezesseis[i]); }));
+    }
+    reproducaoUm.fechar();
+    reproducaoDezesseis.fechar();
     const double m1 = mediana(tempoUm), m16 = mediana(tempoDezesseis);
+    const double r1 = mediana(replayUm), r16 = mediana(replayDezesseis);
+    linha(QStringLiteral("# historico: the loads' statements replayed warm, 16 x and 1 x"));
+    linha(QStringLiteral("HISTORICO reproducao %1 %2 %3")
+              .arg(ms(r16), ms(r1), QString::number(r16 / r1, 'f', 2)));
+    linha(QStringLiteral("# historico: growth of the load %1 ms, of its statements %2 ms")
+              .arg(ms(m16 - m1), ms(r16 - r1)));
     linha(QStringLiteral("HISTORICO carga %1 %2 %3").arg(ms(m16), ms(m1), QString::number(m16 / m1, 'f', 2)));
 }
 
@@ -356,7 +389,7 @@ int executarRazoes(int argc, char** argv) {
             Cadeia c;
             c.preparar(servidor);
             const QString senha = teste::senhaDoAcesso(servidor);
-            carga(c, senha, "carga", 15, 1000001, familias);
+            carga(c, senha, "carga", 41, 1000001, familias);
             resumo(c, senha);
             ativacao(c.banco, servidor);
             milProdutos(c, senha);

@@ -56,14 +56,17 @@ void CargaProduto::TransferirProduto() {
     Campo* atuais[] = {&f.vlAtual1, &f.vlAtual2, &f.vlAtual3, &f.vlAtual4, &f.VlAtual5, &f.VlAtual6};
     Campo* calculados[] = {&f.VlCalculado1, &f.VlCalculado2, &f.VlCalculado3,
                            &f.VlCalculado4, &f.VlBalcao5,    &f.VlBalcao6};
+    static const char* const colunasAlvora[] = {"Alvora1", "Alvora2", "Alvora3",
+                                                "Alvora4", "Alvora5", "Alvora6"};
     for (int i = 0; i < 6; ++i) {
-        const double preco = q.real(QStringLiteral("Alvora%1").arg(i + 1));
+        const double preco = q.real(colunasAlvora[i]);
         atuais[i]->setValor(preco);
         calculados[i]->setValor(preco);
     }
     Campo* fora[] = {&f.vlrFora1, &f.vlrFora2, &f.vlrFora3, &f.vlrFora4};
+    static const char* const colunasFora[] = {"Quintelha1", "Quintelha2", "Quintelha3", "Quintelha4"};
     for (int i = 0; i < 4; ++i)
-        fora[i]->setValor(q.real(QStringLiteral("Quintelha%1").arg(i + 1)));
+        fora[i]->setValor(q.real(colunasFora[i]));
     w.precos().AtualizarEdicaoFora();
     f.eDolarEntrada.setValor(q.real("Dolar_Entrada"));
     f.eDolarEntradaCalculado.setValor(q.real("Dolar_Entrada_Calculado"));
@@ -75,8 +78,9 @@ void CargaProduto::TransferirProduto() {
     p.CST_PIS = q.texto("cst_pis");
     p.Custo_Filial = q.real("Custo_Filial");
     int* flags[] = {&p.Flag1, &p.Flag2, &p.Flag3, &p.Flag4, &p.Flag5, &p.Flag6};
+    static const char* const colunasFlag[] = {"flag1", "flag2", "flag3", "flag4", "flag5", "flag6"};
     for (int i = 0; i < 6; ++i)
-        *flags[i] = static_cast<int>(q.inteiro(QStringLiteral("flag%1").arg(i + 1)));
+        *flags[i] = static_cast<int>(q.inteiro(colunasFlag[i]));
     p.FlagAbc = q.texto("flagAbc");
     w.flags().PromoNumericaAtual = p.Flag2;
     w.flags().PromoComissaoAtual = p.Flag1;

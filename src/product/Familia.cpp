@@ -19,14 +19,21 @@ void Paineis::PreencherFamilia() {
     FamiliaLida lida;
     lida.banco = w.AIBQOR.banco();
     lida.familia = familia;
+    // The columns are found once for all the codes.
+    const Consulta::Coluna codigo = q.coluna("Codigo"), estoque = q.coluna("Estoque_Atual");
+    const Consulta::Coluna alvora[] = {q.coluna("Alvora1"), q.coluna("Alvora2"), q.coluna("Alvora3"),
+                                       q.coluna("Alvora4")};
+    const Consulta::Coluna quant[] = {q.coluna("Quant1"), q.coluna("Quant2"), q.coluna("Quant3"),
+                                      q.coluna("Quant4")};
+    lida.codigos.reserve(static_cast<std::size_t>(q.quantidade()));
     for (; !q.fim(); q.proxima()) {
         CodigoFamilia c;
-        c.codigo = q.inteiro("Codigo");
+        c.codigo = q.inteiro(codigo);
         for (int i = 0; i < 4; ++i) {
-            c.alvora[i] = q.real(QStringLiteral("Alvora%1").arg(i + 1));
-            c.quant[i] = q.inteiro(QStringLiteral("Quant%1").arg(i + 1));
+            c.alvora[i] = q.real(alvora[i]);
+            c.quant[i] = q.inteiro(quant[i]);
         }
-        c.estoque = q.real("Estoque_Atual");
+        c.estoque = q.real(estoque);
         lida.codigos.push_back(c);
     }
     familiaLida_ = std::move(lida);
