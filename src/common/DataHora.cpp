@@ -41,4 +41,16 @@ QString dataHoraRegional(const QDateTime& momento) {
     return textoUltimo;
 }
 
+QString textoData(const QDate& data) {
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    if (!data.isValid() || ano < 1 || ano > 9999) return data.toString(QStringLiteral("dd/MM/yyyy"));
+    const char16_t texto[] = {
+        char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),       u'/',
+        char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),       u'/',
+        char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10), char16_t(u'0' + ano / 10 % 10),
+        char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(texto), 10);
+}
+
 } // namespace tarifex

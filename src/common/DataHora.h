@@ -9,4 +9,8 @@ namespace tarifex {
 // error log's date line and the last calculator's caption.
 QString dataHoraRegional(const QDateTime& momento);
 
+// "dd/MM/yyyy", as QDate::toString writes it (an invalid date gives an empty text), made without
+// the format parser for the years 1 to 9999: the panels show a few dates on every load.
+QString textoData(const QDate& data);
+
 } // namespace tarifex

@@ -128,7 +128,18 @@ QString formatarNumero(double valor, int casas, bool milhar) {
                 digitos[n++] = '0';
         }
     } else if (direto) {
-        n = std::snprintf(digitos, sizeof digitos, "%.*f", casas, std::fabs(v));
+        // v is the double nearest to m / 10^casas with m under 10^15, well inside the doubles'
+        // exact integers: its fixed notation shows m's digits, and m is v x 10^casas rounded.
+        char inverso[24];
+        int k = 0;
+        for (long long m = std::llround(std::fabs(v) * potencias10[casas]); k <= casas || m > 0; m /= 10)
+            inverso[k++] = static_cast<char>('0' + m % 10);
+        n = 0;
+        while (k > casas)
+            digitos[n++] = inverso[--k];
+        digitos[n++] = '.';
+        while (k > 0)
+            digitos[n++] = inverso[--k];
     }
     if (n > 0 && n < static_cast<int>(sizeof digitos)) {
         const int inteiros = casas > 0 ? n - casas - 1 : n;

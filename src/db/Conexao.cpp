@@ -1,5 +1,6 @@
 #include "db/Conexao.h"
 
+#include "common/DataHora.h"
 #include "common/Numero.h"
 #include "db/Anexo.h"
 #include "db/Destino.h"
@@ -322,15 +323,19 @@ Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
     char maiusculas[64];
     const int tamanho = maiusculasAscii(nome, maiusculas, sizeof maiusculas);
     if (tamanho >= 0) {
+        // The column after the last one asked for first, then the table.
         const auto& nomes = linhas_->indice->ascii;
         const std::size_t n = nomes.size();
-        for (std::size_t k = 0, j = linhas_->ultimaAscii; k < n; ++k, j = j + 1 < n ? j + 1 : 0) {
-            const QByteArray& candidato = nomes[j].first;
-            if (candidato.size() == tamanho && std::memcmp(candidato.constData(), maiusculas, tamanho) == 0) {
-                indice = nomes[j].second;
-                linhas_->ultimaAscii = j + 1 < n ? j + 1 : 0;
-                break;
-            }
+        std::size_t j = linhas_->ultimaAscii;
+        const bool seguinte = j < n && nomes[j].first.size() == tamanho &&
+                              std::memcmp(nomes[j].first.constData(), maiusculas, tamanho) == 0;
+        if (!seguinte) {
+            const int p = linhas_->indice->posicaoAscii(maiusculas, tamanho);
+            j = p < 0 ? n : static_cast<std::size_t>(p);
+        }
+        if (j < n) {
+            indice = nomes[j].second;
+            linhas_->ultimaAscii = j + 1 < n ? j + 1 : 0;
         }
     } else {
         // A name beyond ASCII may still be an ASCII name in upper case ("ı" is "I").
@@ -410,12 +415,12 @@ QString Consulta::texto(Coluna c) const {
     case QMetaType::Float:
         return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return textoData(*static_cast<const QDate*>(v.constData()));
     case QMetaType::QTime:
         return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (dt.time() == QTime(0, 0)) return textoData(dt.date());
         return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case QMetaType::QString:

@@ -1,6 +1,7 @@
 #include "db/IndiceColunas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarifex {
 
@@ -13,6 +14,27 @@ bool ehAscii(const QString& s) {
 }
 
 } // namespace
+
+std::uint64_t hashColuna(const char* nome, int tamanho) {
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (int i = 0; i < tamanho; ++i) {
+        h ^= static_cast<unsigned char>(nome[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+int IndiceColunas::posicaoAscii(const char* nome, int tamanho) const {
+    if (tabela.empty()) return -1;
+    const std::size_t mascara = tabela.size() - 1;
+    for (std::size_t i = hashColuna(nome, tamanho) & mascara;; i = (i + 1) & mascara) {
+        const std::uint32_t p = tabela[i];
+        if (p == 0) return -1;
+        const QByteArray& candidato = ascii[p - 1].first;
+        if (candidato.size() == tamanho && std::memcmp(candidato.constData(), nome, tamanho) == 0)
+            return static_cast<int>(p - 1);
+    }
+}
 
 std::shared_ptr<const IndiceColunas> indiceDasColunas(const QStringList& nomes) {
     auto indice = std::make_shared<IndiceColunas>();
@@ -27,6 +49,17 @@ std::shared_ptr<const IndiceColunas> indiceDasColunas(const QStringList& nomes) 
         } else if (!indice->outros.contains(chave)) {
             indice->outros.insert(chave, i);
         }
+    }
+    std::size_t tamanho = 8;
+    while (tamanho < indice->ascii.size() * 2)
+        tamanho *= 2;
+    indice->tabela.assign(tamanho, 0);
+    for (std::size_t p = 0; p < indice->ascii.size(); ++p) {
+        const QByteArray& nome = indice->ascii[p].first;
+        std::size_t i = hashColuna(nome.constData(), static_cast<int>(nome.size())) & (tamanho - 1);
+        while (indice->tabela[i] != 0)
+            i = (i + 1) & (tamanho - 1);
+        indice->tabela[i] = static_cast<std::uint32_t>(p + 1);
     }
     return indice;
 }

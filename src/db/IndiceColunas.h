@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,11 +14,19 @@
 namespace tarifex {
 
 struct IndiceColunas {
-    // Names whose upper case is ASCII, in a list scanned without copying the name asked for.
+    // Names whose upper case is ASCII, in the read's order, found without copying the name asked
+    // for: by a hash table over them (`tabela`, a power of two in size, holding positions in
+    // `ascii` plus one, 0 for a free slot).
     std::vector<std::pair<QByteArray, int>> ascii;
+    std::vector<std::uint32_t> tabela;
     // The others.
     QHash<QString, int> outros;
+
+    // The position in `ascii` of an upper-case ASCII name, or -1.
+    int posicaoAscii(const char* nome, int tamanho) const;
 };
+
+std::uint64_t hashColuna(const char* nome, int tamanho);
 
 std::shared_ptr<const IndiceColunas> indiceDasColunas(const QStringList& nomes);
 

@@ -8,6 +8,7 @@
 #include "workbench/Workbench.h"
 
 #include <limits>
+#include <utility>
 
 // The product query and its transfer into the product record, the sheet and the store context.
 namespace tarifex {
@@ -44,14 +45,22 @@ void CargaProduto::TransferirProduto() {
     p.Classe = q.texto("Classe");
     // The query's "= null" test never holds, so a missing CAT arrives as null: it means 100 too.
     p.Cat = q.real("Cat") == 0 ? 100 : q.real("Cat");
-    w.ctl("lblCodigo").setTexto(q.texto("Codigo_Referencia") + " ");
-    w.ctl("lblProduto").setTexto(q.texto("Nome") + " " + q.texto("Fabricante"));
-    w.ctl("lblItens")
-        .setTexto("ESTOQUE: " + q.texto("Estoque") + separador + "EMBALAGEM: " + q.texto("Embalagem") +
-                  separador + "COR: " + q.texto("Cor") + separador + "FILO: " + q.texto("Filo") + separador +
-                  "TIPO: " + q.texto("Tipo") + separador + "ORIGEM: " + q.texto("Origem") + separador +
-                  "CST ICMS: " + q.texto("cst_icms") + separador + "CST PIS/COFINS: " + q.texto("cst_pis") +
-                  "  ");
+    w.ctl("lblCodigo").setTexto(q.texto("Codigo_Referencia") + QLatin1Char(' '));
+    w.ctl("lblProduto").setTexto(p.Nome + QLatin1Char(' ') + q.texto("Fabricante"));
+    static const std::pair<const char*, const char*> itens[] = {
+        {"ESTOQUE: ", "Estoque"},   {"EMBALAGEM: ", "Embalagem"},
+        {"COR: ", "Cor"},           {"FILO: ", "Filo"},
+        {"TIPO: ", "Tipo"},         {"ORIGEM: ", "Origem"},
+        {"CST ICMS: ", "cst_icms"}, {"CST PIS/COFINS: ", "cst_pis"}};
+    QString textoItens;
+    textoItens.reserve(192);
+    for (const auto& [rotulo, coluna] : itens) {
+        if (!textoItens.isEmpty()) textoItens += separador;
+        textoItens += QLatin1StringView(rotulo);
+        textoItens += q.texto(coluna);
+    }
+    textoItens += QLatin1StringView("  ");
+    w.ctl("lblItens").setTexto(textoItens);
     // Current prices, also the starting values of the calculation.
     Campo* atuais[] = {&f.vlAtual1, &f.vlAtual2, &f.vlAtual3, &f.vlAtual4, &f.VlAtual5, &f.VlAtual6};
     Campo* calculados[] = {&f.VlCalculado1, &f.VlCalculado2, &f.VlCalculado3,

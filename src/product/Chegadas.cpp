@@ -1,3 +1,4 @@
+#include "common/DataHora.h"
 #include "product/Paineis.h"
 #include "workbench/Workbench.h"
 
@@ -17,7 +18,7 @@ void Paineis::UltimaChegada(long long familia) {
         w.ctl("LblUltimaChegada").setTexto("Não houve lançamentos desse código");
         return;
     }
-    w.ctl("Label12").setTexto(q.data("data").toString("dd/MM/yyyy"));
+    w.ctl("Label12").setTexto(textoData(q.data("data")));
     w.ctl("eDataEntrada").setData(q.data("data"));
     w.ctl("Label13").setTexto(QString::number(q.inteiro("estoque_anterior")));
     const QString fornecedor = q.texto("fornecedor");
@@ -36,7 +37,7 @@ void Paineis::UltimasChegadas() {
     int linha = 0;
     for (; !q.fim() && linha < 3; q.proxima(), ++linha) {
         if (linha == 0) continue;
-        w.ctl(destinos[linha - 1][0]).setTexto(q.data("data").toString("dd/MM/yyyy"));
+        w.ctl(destinos[linha - 1][0]).setTexto(textoData(q.data("data")));
         w.ctl(destinos[linha - 1][1]).setTexto(q.texto("quant"));
     }
 }

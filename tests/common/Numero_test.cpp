@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 using namespace tarifex;
 
@@ -37,6 +40,24 @@ TEST(Numero, FormataComVirgulaEPontoDeMilhar) {
     EXPECT_EQ(formatarMascara(1234567, "#,###,###,###"), "1.234.567");
     EXPECT_EQ(formatarMascara(0, "#,###,###,###"), "");
     EXPECT_EQ(formatarMascara(0, "#,###,##0"), "0");
+}
+
+// Every rounded value shows the digits the C library's fixed notation gives it, for values of
+// every size up to 15 digits and every number of decimals, grouped or not.
+TEST(Numero, FormataOsDigitosQueANotacaoFixaMostra) {
+    std::mt19937_64 gerador(20261224);
+    std::uniform_real_distribution<double> expoente(-6, 15);
+    for (int i = 0; i < 200000; ++i) {
+        const int casas = 1 + static_cast<int>(gerador() % 9);
+        const double sinal = gerador() % 2 ? -1.0 : 1.0;
+        const double valor = sinal * std::pow(10.0, expoente(gerador)) / std::pow(10.0, casas % 5);
+        const double r = arredondar(valor, casas);
+        if (!(std::fabs(r) * std::pow(10.0, casas) < 1e15)) continue;
+        char esperado[400];
+        std::snprintf(esperado, sizeof esperado, "%s%.*f", r < 0 ? "-" : "", casas, std::fabs(r));
+        QString texto = QString::fromLatin1(esperado).replace(QLatin1Char('.'), QLatin1Char(','));
+        ASSERT_EQ(formatarNumero(valor, casas, false), texto) << valor << " " << casas;
+    }
 }
 
 TEST(Numero, LeTextoDaTela) {
