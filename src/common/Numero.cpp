@@ -3,6 +3,8 @@
 #include "common/Erro.h"
 #include "common/Textos.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,45 +40,66 @@ bool arredondarDireto(double valor, int casas, double& resultado) {
 double arredondarDecimal(double valor, int casas, bool meioPar) {
     if (!std::isfinite(valor) || valor == 0.0) return valor;
     if (double r; arredondarDireto(valor, casas, r)) return r;
+    // The 15-digit form, as printf's "%.14e" writes it: [-]d.dddddddddddddde[+-]XX.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", valor);
-    // buf: [-]d.dddddddddddddde[+-]XX
-    std::string s(buf);
-    bool negativo = s[0] == '-';
-    if (negativo) s.erase(0, 1);
-    auto e = s.find('e');
-    int expoente = std::atoi(s.c_str() + e + 1);
-    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2); // 15 digits, value = 0.D * 10^(expoente+1)
-    int manter = expoente + 1 + casas;                         // digits kept
-    if (manter >= static_cast<int>(digitos.size())) return std::strtod(buf, nullptr);
+    const char* const fim =
+        std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14).ptr;
+    const bool negativo = buf[0] == '-';
+    const char* d = buf + (negativo ? 1 : 0);
+    const char* e = std::find(d, fim, 'e');
+    int expoente = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fim, expoente);
+    char digitos[15]; // value = 0.D * 10^(expoente+1)
+    digitos[0] = d[0];
+    std::copy(d + 2, e, digitos + 1);
+    const int manter = expoente + 1 + casas; // digits kept
+    double r = 0.0;
+    if (manter >= 15) {
+        std::from_chars(buf, fim, r);
+        return r;
+    }
     if (manter < 0) return 0.0;
-    char proximo = digitos[manter];
+    const char proximo = digitos[manter];
     bool subir;
     if (!meioPar) {
         subir = proximo >= '5';
     } else if (proximo != '5') {
         subir = proximo > '5';
     } else {
-        bool restoZero = digitos.find_first_not_of('0', manter + 1) == std::string::npos;
+        const bool restoZero =
+            std::all_of(digitos + manter + 1, digitos + 15, [](char c) { return c == '0'; });
         if (!restoZero)
             subir = true;
         else
             subir = manter > 0 && ((digitos[manter - 1] - '0') % 2 == 1);
     }
     // The last kept digit weighs 10^(expoente - manter + 1), also after a carry.
-    std::string mantidos = manter > 0 ? digitos.substr(0, manter) : std::string("0");
-    if (subir) {
-        int i = static_cast<int>(mantidos.size()) - 1;
-        while (i >= 0 && mantidos[i] == '9')
-            mantidos[i--] = '0';
-        if (i >= 0)
-            mantidos[i]++;
-        else
-            mantidos.insert(0, "1");
+    char texto[40];
+    int n = 0;
+    if (negativo) texto[n++] = '-';
+    const int inicio = n;
+    if (manter > 0) {
+        std::copy(digitos, digitos + manter, texto + n);
+        n += manter;
+    } else {
+        texto[n++] = '0';
     }
-    std::string texto =
-        std::string(negativo ? "-" : "") + mantidos + "e" + std::to_string(expoente - manter + 1);
-    return std::strtod(texto.c_str(), nullptr);
+    if (subir) {
+        int i = n - 1;
+        while (i >= inicio && texto[i] == '9')
+            texto[i--] = '0';
+        if (i >= inicio) {
+            texto[i]++;
+        } else {
+            std::copy_backward(texto + inicio, texto + n, texto + n + 1);
+            texto[inicio] = '1';
+            ++n;
+        }
+    }
+    texto[n++] = 'e';
+    n = static_cast<int>(std::to_chars(texto + n, texto + sizeof texto, expoente - manter + 1).ptr - texto);
+    std::from_chars(texto, texto + n, r);
+    return r;
 }
 
 } // namespace

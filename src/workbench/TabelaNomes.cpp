@@ -6,26 +6,33 @@ namespace tarifex {
 
 namespace {
 
-constexpr std::uint64_t inicioFnv = 14695981039346656037ull;
-constexpr std::uint64_t primoFnv = 1099511628211ull;
-
-// FNV-1a over the UTF-16 units, so that a Latin-1 name hashes as its QString does.
-std::uint64_t hashDe(QStringView nome) {
-    std::uint64_t h = inicioFnv;
-    for (const QChar c : nome) {
-        h ^= c.unicode();
-        h *= primoFnv;
-    }
+// A multiplicative hash over the UTF-16 units (so that a Latin-1 name hashes as its QString
+// does), mixed at the end so that the table's low bits vary.
+std::uint64_t misturar(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
     return h;
 }
 
+std::uint64_t hashDe(QStringView nome) {
+    std::uint64_t h = static_cast<std::uint64_t>(nome.size());
+    for (const QChar c : nome)
+        h = h * 31 + c.unicode();
+    return misturar(h);
+}
+
 std::uint64_t hashDe(QLatin1StringView nome) {
-    std::uint64_t h = inicioFnv;
-    for (const char c : nome) {
-        h ^= static_cast<unsigned char>(c);
-        h *= primoFnv;
-    }
-    return h;
+    std::uint64_t h = static_cast<std::uint64_t>(nome.size());
+    for (const char c : nome)
+        h = h * 31 + static_cast<unsigned char>(c);
+    return misturar(h);
+}
+
+bool mesmoNome(const QString& nome, QStringView outro) {
+    return nome.size() == outro.size() &&
+           std::memcmp(nome.utf16(), outro.utf16(),
+                       static_cast<std::size_t>(outro.size()) * sizeof(char16_t)) == 0;
 }
 
 } // namespace
@@ -59,7 +66,7 @@ Controle* TabelaNomes::achar(QStringView nome) const {
     for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
         const Entrada& e = entradas_[i];
         if (!e.controle) return nullptr;
-        if (e.hash == h && QStringView(e.nome) == nome) return e.controle;
+        if (e.hash == h && mesmoNome(e.nome, nome)) return e.controle;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
 
 using namespace tarifex;
 
@@ -57,6 +58,73 @@ TEST(Numero, FormataOsDigitosQueANotacaoFixaMostra) {
         std::snprintf(esperado, sizeof esperado, "%s%.*f", r < 0 ? "-" : "", casas, std::fabs(r));
         QString texto = QString::fromLatin1(esperado).replace(QLatin1Char('.'), QLatin1Char(','));
         ASSERT_EQ(formatarNumero(valor, casas, false), texto) << valor << " " << casas;
+    }
+}
+
+namespace {
+
+// The rounding by the 15-digit decimal text, written with the C library's printer and reader.
+double arredondadoPeloTexto(double valor, int casas, bool meioPar) {
+    if (!std::isfinite(valor) || valor == 0.0) return valor;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", valor);
+    std::string s(buf);
+    const bool negativo = s[0] == '-';
+    if (negativo) s.erase(0, 1);
+    const auto e = s.find('e');
+    const int expoente = std::atoi(s.c_str() + e + 1);
+    const std::string digitos = s.substr(0, 1) + s.substr(2, e - 2);
+    const int manter = expoente + 1 + casas;
+    if (manter >= static_cast<int>(digitos.size())) return std::strtod(buf, nullptr);
+    if (manter < 0) return 0.0;
+    const char proximo = digitos[manter];
+    bool subir = proximo >= '5';
+    if (meioPar && proximo == '5' && digitos.find_first_not_of('0', manter + 1) == std::string::npos)
+        subir = manter > 0 && (digitos[manter - 1] - '0') % 2 == 1;
+    std::string mantidos = manter > 0 ? digitos.substr(0, manter) : std::string("0");
+    if (subir) {
+        int i = static_cast<int>(mantidos.size()) - 1;
+        while (i >= 0 && mantidos[i] == '9')
+            mantidos[i--] = '0';
+        if (i >= 0)
+            ++mantidos[i];
+        else
+            mantidos.insert(0, "1");
+    }
+    const std::string texto =
+        std::string(negativo ? "-" : "") + mantidos + "e" + std::to_string(expoente - manter + 1);
+    return std::strtod(texto.c_str(), nullptr);
+}
+
+} // namespace
+
+// Halves, values a hair beside them, carries through nines, tiny and huge values: the rounding
+// is the one the decimal text gives, to the bit.
+TEST(Numero, ArredondaComoOTextoDecimalDeQuinzeDigitos) {
+    std::mt19937_64 gerador(24122026);
+    std::uniform_real_distribution<double> expoente(-12, 17);
+    for (int i = 0; i < 300000; ++i) {
+        const int casas = static_cast<int>(gerador() % 12);
+        double valor;
+        switch (i % 4) {
+        case 0: // a half at the last kept decimal, as a price times a rate gives it
+            valor = (static_cast<double>(gerador() % 100000000) + 0.5) / std::pow(10.0, casas);
+            break;
+        case 1: // the same, one unit of the last place beside it
+            valor = std::nextafter((static_cast<double>(gerador() % 1000000) + 0.5) / std::pow(10.0, casas),
+                                   gerador() % 2 ? 1e300 : -1e300);
+            break;
+        case 2: // nines that carry
+            valor = (std::pow(10.0, static_cast<double>(gerador() % 8)) - 0.5 / std::pow(10.0, casas));
+            break;
+        default:
+            valor = std::pow(10.0, expoente(gerador));
+        }
+        if (gerador() % 2) valor = -valor;
+        ASSERT_EQ(arredondar(valor, casas), arredondadoPeloTexto(valor, casas, false))
+            << valor << " " << casas;
+        ASSERT_EQ(arredondarPar(valor, casas), arredondadoPeloTexto(valor, casas, true))
+            << valor << " " << casas;
     }
 }
 
