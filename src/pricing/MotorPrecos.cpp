@@ -39,7 +39,7 @@ const QString& MotorPrecos::legenda() {
 }
 
 bool MotorPrecos::lojaE(const char* nome) {
-    return w.loja().Loja == QString::fromUtf8(nome);
+    return QAnyStringView::equal(w.loja().Loja, QUtf8StringView(nome));
 }
 
 void MotorPrecos::Recalcular() {

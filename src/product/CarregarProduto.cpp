@@ -25,9 +25,9 @@ bool CargaProduto::CarregarProduto() {
     // another product's code).
     if (codigo > std::numeric_limits<int>::max()) return false;
     // 2.
-    w.MostrarStatus("Obtendo informações do produto");
+    w.MostrarStatus(QStringLiteral("Obtendo informações do produto"));
     // 3.
-    w.Qry_Geral.LerConsulta(consultaProduto(), {{"Codigo", static_cast<int>(codigo)}});
+    w.Qry_Geral.LerConsulta(consultaProduto(), {{QStringLiteral("Codigo"), static_cast<int>(codigo)}});
     // 4. Several rows (two codes of one family in a band): the first one counts.
     if (w.Qry_Geral.vazia()) return false;
     TransferirProduto();
@@ -115,7 +115,7 @@ void CargaProduto::TransferirProduto() {
     DefinirContextoLoja();
 
     // 9.
-    w.ctl("Label15").setTexto(formatarMascara(q.real("Estoque"), "#,###,###,###"));
+    w.ctl("Label15").setTexto(formatarMascara(q.real("Estoque"), QStringLiteral("#,###,###,###")));
     f.eQuantMaxima.setValor(static_cast<double>(q.inteiro("quant1")));
     p.cod50 = q.texto("cod50");
     p.cod60 = q.texto("cod60");
@@ -165,7 +165,7 @@ void CargaProduto::DefinirContextoLoja() {
     w.produto.BikeUsada = false;
     if (q.inteiro("classe_id") == 1016) {
         w.produto.BikeUsada = true;
-        w.ctl("eBikeUsada").setTexto("- BICICLETA USADA -");
+        w.ctl("eBikeUsada").setTexto(QStringLiteral("- BICICLETA USADA -"));
     }
     DefinirTiposProduto(l, w.ctl("lblProduto").texto(), w.produto.Nome);
 }

@@ -10,12 +10,12 @@ void Paineis::UltimaChegada(long long familia) {
     q.LerConsulta("select er.data, er.quantidade as quant, e.obs, e.fornecedor, er.estoque_anterior "
                   "from entradaresumo er inner join entradas e on (e.codpro = er.id) "
                   "where (er.id = :codigo) and (e.data = er.data) and (e.quant = er.quantidade)",
-                  {{"codigo", QVariant::fromValue<qlonglong>(familia)}});
+                  {{QStringLiteral("codigo"), QVariant::fromValue<qlonglong>(familia)}});
     // No ordering: the first row returned is taken.
     if (q.vazia()) {
         w.ctl("Label12").setTexto({});
         w.ctl("Label13").setTexto({});
-        w.ctl("LblUltimaChegada").setTexto("Não houve lançamentos desse código");
+        w.ctl("LblUltimaChegada").setTexto(QStringLiteral("Não houve lançamentos desse código"));
         return;
     }
     w.ctl("Label12").setTexto(textoData(q.data("data")));
@@ -31,7 +31,7 @@ void Paineis::UltimasChegadas() {
     q.LerConsulta("select first 3 e.data, e.quant, e.fornecedor from entradas e where e.codpro = :codigo and "
                   "((e.obs like 'LAN%' and e.quant > 0 and e.obs not like 'BALAN%O' and "
                   "e.cod_fornecedor is not null) or (e.obs = 'MONTAGEM - ENTRADA')) order by id desc",
-                  {{"codigo", QVariant::fromValue<qlonglong>(w.produto.Codigo_Referencia)}});
+                  {{QStringLiteral("codigo"), QVariant::fromValue<qlonglong>(w.produto.Codigo_Referencia)}});
     // The first row is the last arrival, shown above.
     const char* destinos[][2] = {{"Label44", "Label48"}, {"Label56", "Label58"}};
     int linha = 0;

@@ -15,7 +15,7 @@ void Paineis::PreencherFamilia() {
     Consulta& q = w.Qry_Geral;
     q.LerConsulta("Select Codigo, Alvora1, Alvora2, Alvora3, Alvora4, Quant1, Quant2, Quant3, Quant4, "
                   "Estoque_Atual From Produtos Where Codigo_Referencia = :Codigo",
-                  {{"Codigo", familia}});
+                  {{QStringLiteral("Codigo"), familia}});
     FamiliaLida lida;
     lida.banco = w.AIBQOR.banco();
     lida.familia = familia;
@@ -66,9 +66,9 @@ void Paineis::MostrarFamilia(FamiliaLida& lida) {
     };
     Ficha& f = w.ficha;
     for (CodigoFamilia& c : lida.codigos) {
-        w.MostrarStatus("Rodapé... Informações do código " + QString::number(c.codigo));
+        w.MostrarStatus(QStringLiteral("Rodapé... Informações do código ") + QString::number(c.codigo));
         if (c.codigo < 5000000) {
-            w.ctl("Label15").setTexto(formatarMascara(c.estoque, "#,###,##0"));
+            w.ctl("Label15").setTexto(formatarMascara(c.estoque, QStringLiteral("#,###,##0")));
         } else if (c.codigo <= 5999999) {
             const bool sim = marcar("cb50000", "Label84", c);
             f.eVlr50.setValor(c.alvora[0]);

@@ -35,9 +35,10 @@ void Paineis::CriarBlocos() {
         for (const QString& n : rotulosChegada())
             w.criar(nomeNoBloco(r.bloco, n), T::Rotulo);
         for (const QString& n : celulasDoBloco())
-            w.criar(nomeNoBloco(r.bloco, n), T::Rotulo).setTexto("0");
+            w.criar(nomeNoBloco(r.bloco, n), T::Rotulo).setTexto(QStringLiteral("0"));
         for (int i = 0; i < 3; ++i)
-            w.criar(nomeNoBloco(r.bloco, linhasRodape()[i].percentual), T::Rotulo).setTexto("0,0");
+            w.criar(nomeNoBloco(r.bloco, linhasRodape()[i].percentual), T::Rotulo)
+                .setTexto(QStringLiteral("0,0"));
         for (const QString& n : rotulosPromocao()) {
             // A click loads the code, as on the main panel's label.
             const QString nome = nomeNoBloco(r.bloco, n);

@@ -100,13 +100,13 @@ void Paineis::PreencherRodape() {
     // 1.
     if (w.codigoDigitado() <= 0) return;
     // 2.
-    w.MostrarStatus("Rodapé.... Colhendo informações de Vendas");
+    w.MostrarStatus(QStringLiteral("Rodapé.... Colhendo informações de Vendas"));
     const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
-    w.MostrarStatus("Rodapé.... Colhendo informações de Vendas nos últimos 366 dias");
+    w.MostrarStatus(QStringLiteral("Rodapé.... Colhendo informações de Vendas nos últimos 366 dias"));
     // 3. and 4.
     VendasDoRodape(familia);
     // 5.
-    w.MostrarStatus("Rodapé... Última Chegada e estoque");
+    w.MostrarStatus(QStringLiteral("Rodapé... Última Chegada e estoque"));
     UltimaChegada(familia);
     // 6.
     UltimasChegadas();
@@ -141,11 +141,11 @@ const std::array<Paineis::CelulasRodape, 4>& Paineis::celulasRodape() {
 
 void Paineis::VendasDoRodape(long long familia) {
     Consulta& q = w.Qry_Geral;
-    q.LerConsulta(consultaVendas, {{"Codigo", QVariant::fromValue<qlonglong>(familia)}});
-    w.MostrarStatus("Rodapé.... Mostrando valores");
+    q.LerConsulta(consultaVendas, {{QStringLiteral("Codigo"), QVariant::fromValue<qlonglong>(familia)}});
+    w.MostrarStatus(QStringLiteral("Rodapé.... Mostrando valores"));
     const auto& grade = celulasRodape();
     for (int i = 0; i < 3; ++i)
-        grade[i].percentual->setTexto("0,0");
+        grade[i].percentual->setTexto(QStringLiteral("0,0"));
     const QDate hoje = dataDeHoje();
     CelulasLinha linha[3] = {celulas(grade[0]), celulas(grade[1]), celulas(grade[2])};
     CelulasLinha transferencias = celulas(grade[3]);
@@ -198,7 +198,7 @@ void Paineis::VendasDoRodape(long long familia) {
 void Paineis::PercentuaisDoRodape() {
     const auto& grade = celulasRodape();
     for (int i = 0; i < 3; ++i)
-        grade[i].percentual->setTexto("0,0");
+        grade[i].percentual->setTexto(QStringLiteral("0,0"));
     for (int i = 0; i < 3; ++i) {
         const double lucro = TextoParaValor(grade[i].lucro->texto());
         const double vendas = TextoParaValor(grade[i].valor->texto());
@@ -210,7 +210,7 @@ void Paineis::PercentuaisDoRodape() {
 void Paineis::GrupoClick() {
     const auto& linhas = linhasRodape();
     for (int i = 0; i < 3; ++i)
-        w.ctl(linhas[i].percentual).setTexto("0");
+        w.ctl(linhas[i].percentual).setTexto(QStringLiteral("0"));
     for (int i = 0; i < 3; ++i) {
         const double vendas = TextoParaValor(w.ctl(linhas[i].valor).texto());
         if (vendas != 0) {

@@ -11,16 +11,17 @@ namespace tarifex {
 
 void CargaProduto::UltimoCalculista() {
     // 1.
-    w.MostrarStatus("Verificando último cálculo do produto");
+    w.MostrarStatus(QStringLiteral("Verificando último cálculo do produto"));
     // 2.
     w.Qry_Geral.LerConsulta("select first 1 usuario, data_hora from log_calculo where codigo = :Codigo "
                             "order by data_hora desc",
-                            {{"Codigo", w.codigoComoParametro()}});
+                            {{QStringLiteral("Codigo"), w.codigoComoParametro()}});
     // 3. The moment in the system's short date and long time, as the error log writes it. Without
     //    a row both parts are empty.
     const QString quando =
         w.Qry_Geral.nulo("data_hora") ? QString() : dataHoraRegional(w.Qry_Geral.dataHora("data_hora"));
-    w.ctl("Label57").setTexto("Último Cálculo: " + w.Qry_Geral.texto("usuario") + " em " + quando);
+    w.ctl("Label57").setTexto(QStringLiteral("Último Cálculo: ") + w.Qry_Geral.texto("usuario") +
+                              QStringLiteral(" em ") + quando);
     // 4.
     w.CalculoAlterado = false;
 }
@@ -29,10 +30,11 @@ void CargaProduto::RecuperarCalculo() {
     const Consulta& q = w.Qry_Geral;
     Ficha& f = w.ficha;
     // 1.
-    w.MostrarStatus("Verificando último cálculo do produto");
+    w.MostrarStatus(QStringLiteral("Verificando último cálculo do produto"));
     // 2. Always the family's normal product, also for a promotional code.
     const long long familia = inteiroDoTexto(w.ctl("lblCodigo").texto());
-    w.Qry_Geral.LerConsulta("Select * From Calculo Where Codigo = :Codigo", {{"Codigo", familia}});
+    w.Qry_Geral.LerConsulta("Select * From Calculo Where Codigo = :Codigo",
+                            {{QStringLiteral("Codigo"), familia}});
     // 3.
     if (f.eCAT.inteiro() <= 0) f.eCAT.setValor(static_cast<double>(parteInteira(q.real("CAT"))));
     // 4.

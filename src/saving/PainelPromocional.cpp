@@ -88,19 +88,19 @@ void Promocoes::cliqueCaixa(int tabela) {
             QStringLiteral("Select codigo, alvora1, alvora2, alvora3, alvora4, quant1, quant2, quant3, "
                            "quant4, Codigo_Referencia from produtos") +
                 QStringLiteral(" where codigo = :Codigo"),
-            {{"Codigo", codigo}});
+            {{QStringLiteral("Codigo"), codigo}});
         const Parametros parametros{
-            {"Quant1", q.inteiro(QStringLiteral("Quant1"))},
-            {"Quant2", q.inteiro(QStringLiteral("Quant2"))},
-            {"Quant3", q.inteiro(QStringLiteral("Quant3"))},
-            {"Quant4", q.inteiro(QStringLiteral("Quant4"))},
-            {"Valor1", q.real(QStringLiteral("alvora1"))},
-            {"Valor2", q.real(QStringLiteral("alvora2"))},
-            {"Valor3", q.real(QStringLiteral("alvora3"))},
-            {"Valor4", q.real(QStringLiteral("alvora4"))},
-            {"Codigo", codigo},
-            {"Promocao", t.promocao},
-            {"CodRef", q.inteiro(QStringLiteral("Codigo_Referencia"))},
+            {QStringLiteral("Quant1"), q.inteiro(QStringLiteral("Quant1"))},
+            {QStringLiteral("Quant2"), q.inteiro(QStringLiteral("Quant2"))},
+            {QStringLiteral("Quant3"), q.inteiro(QStringLiteral("Quant3"))},
+            {QStringLiteral("Quant4"), q.inteiro(QStringLiteral("Quant4"))},
+            {QStringLiteral("Valor1"), q.real(QStringLiteral("alvora1"))},
+            {QStringLiteral("Valor2"), q.real(QStringLiteral("alvora2"))},
+            {QStringLiteral("Valor3"), q.real(QStringLiteral("alvora3"))},
+            {QStringLiteral("Valor4"), q.real(QStringLiteral("alvora4"))},
+            {QStringLiteral("Codigo"), codigo},
+            {QStringLiteral("Promocao"), t.promocao},
+            {QStringLiteral("CodRef"), q.inteiro(QStringLiteral("Codigo_Referencia"))},
         };
         q.ExecutarComando(
             QStringLiteral("Insert Into Tabela ( Quant1, Quant2, Quant3, Quant4, Valor1, Valor2, "
@@ -117,11 +117,12 @@ void Promocoes::cliqueCaixa(int tabela) {
             if (t.promocao == QStringLiteral("60000") && rotulo80.size() == 7) {
                 w.Qry_Geral.ExecutarComando(
                     QStringLiteral("Delete From Tabela     Where Codigo in (:Codigo, :Cod80) "),
-                    {{"Codigo", codigoDoTexto(rotulo)}, {"Cod80", codigoDoTexto(rotulo80)}});
+                    {{QStringLiteral("Codigo"), codigoDoTexto(rotulo)},
+                     {QStringLiteral("Cod80"), codigoDoTexto(rotulo80)}});
                 w.ctl(QStringLiteral("cb80000")).setMarcado(false);
             } else {
                 w.Qry_Geral.ExecutarComando(QStringLiteral("Delete From Tabela     Where Codigo = :Codigo "),
-                                            {{"Codigo", codigoDoTexto(rotulo)}});
+                                            {{QStringLiteral("Codigo"), codigoDoTexto(rotulo)}});
             }
         } catch (const std::exception&) {
         }
