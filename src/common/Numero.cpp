@@ -201,7 +201,60 @@ QString formatarMascara(double valor, const QString& mascara) {
     return formatarNumero(valor, casas, milhar);
 }
 
+namespace {
+
+// The common typed forms ("30", "59,90", "1.234,56", "-0,5"): ASCII digits with a decimal comma
+// and thousands points, or a decimal point without a comma, read as the general path below reads
+// them, without its copies of the text. False (nothing read) for anything else.
+bool lerNumeroSimples(const QString& texto, double& valor) {
+    const qsizetype n = texto.size();
+    if (n == 0 || n > 40) return false;
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.utf16());
+    qsizetype inicio = 0, fim = n;
+    while (inicio < fim && (u[inicio] == u' ' || u[inicio] == u'\t'))
+        ++inicio;
+    while (fim > inicio && (u[fim - 1] == u' ' || u[fim - 1] == u'\t'))
+        --fim;
+    bool virgula = false;
+    for (qsizetype i = inicio; i < fim; ++i)
+        if (u[i] == u',') virgula = true;
+    char buf[48];
+    int k = 0;
+    bool sinal = false, separador = false;
+    int digitos = 0, depois = 0;
+    for (qsizetype i = inicio; i < fim; ++i) {
+        const char16_t c = u[i];
+        if (c >= u'0' && c <= u'9') {
+            buf[k++] = static_cast<char>(c);
+            ++digitos;
+            if (separador) ++depois;
+        } else if (c == u'-' && i == inicio) {
+            buf[k++] = '-';
+            sinal = true;
+        } else if (virgula && c == u'.') {
+            // a thousands point: dropped
+        } else if ((virgula && c == u',') || (!virgula && c == u'.')) {
+            if (separador) return false;
+            buf[k++] = '.';
+            separador = true;
+        } else {
+            return false;
+        }
+    }
+    // Digits before any separator, and after it when there is one.
+    if (digitos == 0 || (separador && depois == 0) || (sinal && k == 1)) return false;
+    if (buf[sinal ? 1 : 0] == '.') return false;
+    double v = 0.0;
+    const auto r = std::from_chars(buf, buf + k, v);
+    if (r.ec != std::errc() || r.ptr != buf + k || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
+
+} // namespace
+
 bool lerNumero(const QString& textoOriginal, double& valor) {
+    if (lerNumeroSimples(textoOriginal, valor)) return true;
     QString texto = textoOriginal.trimmed();
     valor = 0.0;
     if (texto.isEmpty() || texto == "-") return true;

@@ -128,6 +128,41 @@ TEST(Numero, ArredondaComoOTextoDecimalDeQuinzeDigitos) {
     }
 }
 
+// Typed texts of digits, points, commas, minus signs and blanks read as the general reading
+// (trim; with a comma, points dropped and the comma a point; the C reader) reads them.
+TEST(Numero, LeOsTextosDigitadosComoALeituraGeral) {
+    auto lidoEmGeral = [](const QString& original, double& valor) {
+        QString texto = original.trimmed();
+        valor = 0.0;
+        if (texto.isEmpty() || texto == "-") return true;
+        if (texto.contains(',')) {
+            texto.remove('.');
+            texto.replace(',', '.');
+        }
+        bool ok = false;
+        const double v = texto.toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return false;
+        valor = v;
+        return true;
+    };
+    std::mt19937_64 gerador(1224);
+    const char alfabeto[] = "0123456789012345678901234567890123456789.,- \t";
+    for (int i = 0; i < 300000; ++i) {
+        QString texto;
+        const int tamanho = static_cast<int>(gerador() % 14);
+        for (int k = 0; k < tamanho; ++k)
+            texto += QLatin1Char(alfabeto[gerador() % (sizeof alfabeto - 1)]);
+        double esperado = -1, lido = -1;
+        const bool okEsperado = lidoEmGeral(texto, esperado);
+        const bool ok = lerNumero(texto, lido);
+        ASSERT_EQ(ok, okEsperado) << texto.toStdString();
+        if (ok) {
+            ASSERT_EQ(lido, esperado) << texto.toStdString();
+            ASSERT_EQ(std::signbit(lido), std::signbit(esperado)) << texto.toStdString();
+        }
+    }
+}
+
 TEST(Numero, LeTextoDaTela) {
     double v = -1;
     EXPECT_TRUE(lerNumero("1.250,50", v));
