@@ -25,8 +25,10 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -181,6 +183,10 @@ void ativacao(const QString& loja, bool servidor) {
             out << k << "=" << (qstrcmp(k, "SUPORTE") == 0 ? suporte : loja) << "\r\n";
     }
     f.close();
+    // A host's dbconfig.ini was written long before the workbench opens; one written within the
+    // last two seconds is parsed again at every activation (a later write in the same tick of the
+    // file system's clock would not show).
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     {
@@ -193,7 +199,7 @@ void ativacao(const QString& loja, bool servidor) {
         globais.BancoAtual = loja;
         w.ProcessarAtivacao(); // warm
         const auto [medida, reproducao] =
-            medirComReproducao(11, teste::senhaDoAcesso(servidor), [&](int) { w.ProcessarAtivacao(); });
+            medirComReproducao(101, teste::senhaDoAcesso(servidor), [&](int) { w.ProcessarAtivacao(); });
         razao("ativacao", medida, reproducao);
         w.AIBQOR.fecharAnexos();
     }

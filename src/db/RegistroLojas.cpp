@@ -74,14 +74,15 @@ const QStringList& chavesRegistro() {
     return ordem;
 }
 
-void LerRegistroLojas(const QString& caminhoIni, Registro& registro) {
+bool LerRegistroLojas(const QString& caminhoIni, Registro& registro) {
     const ArquivoIni ini(caminhoIni);
-    if (!ini.existe()) return;
+    if (!ini.existe()) return false;
     // A file that is there but no ini file is a fault of the installation, not a missing file:
     // falling back to the built-in paths would hide it.
     if (!ini.problema().isEmpty()) throw Erro(ini.problema(), QStringLiteral("EIniFileException"));
     for (const QString& chave : chavesRegistro())
         registro[chave] = ini.ler(QStringLiteral("DB"), chave, caminhoPadraoDaChave(chave));
+    return true;
 }
 
 QString chaveDaLoja(const QString& loja) {

@@ -35,8 +35,9 @@ const QStringList& chavesRegistro();
 // Reads section DB of `caminhoIni` into `registro`, key by key in the fixed order. A missing file
 // leaves `registro` as it is; a missing key gives its built-in default; a key present with an
 // empty value gives an empty text. A file that exists but is no ini file (a folder, a pipe, binary
-// data) throws Erro naming the file, and `registro` stays as it is.
-void LerRegistroLojas(const QString& caminhoIni, Registro& registro);
+// data) throws Erro naming the file, and `registro` stays as it is. Returns whether the file was
+// read (false when it is missing).
+bool LerRegistroLojas(const QString& caminhoIni, Registro& registro);
 
 // dbconfig.ini key of a selector text ("ROSVALEG" -> "ROSVALE"); empty when the text is no store.
 QString chaveDaLoja(const QString& loja);

@@ -10,7 +10,7 @@
 namespace tarifex {
 
 void Workbench::ProcessarAtivacao() {
-    LerRegistroLojas(pastaHost() + QStringLiteral("dbconfig.ini"), g.RegistroLojas);
+    leitorRegistro_.ler(pastaHost() + QStringLiteral("dbconfig.ini"), g.RegistroLojas);
     precos().CarregarPrecosPadrao();
     LerPermissoes(AIBQOR, Qry_Geral, caminhoSuporte(g.RegistroLojas), g.BancoAtual, UsuarioSessao,
                   {g.PERMISSAO_CALCULO_50000, g.PERMISSAO_CALCULO, g.PERMISSAO_CALCULO_PROMOCOES,

@@ -7,6 +7,7 @@
 #include "common/Controle.h"
 #include "common/Interacao.h"
 #include "db/Conexao.h"
+#include "db/LeitorRegistro.h"
 #include "pricing/Ficha.h"
 #include "product/ProdutoAtual.h"
 #include "workbench/Globais.h"
@@ -151,6 +152,8 @@ class Workbench {
     QString focado_;
     BarraProgresso* barra_ = nullptr;
     QString saindo_;
+    // dbconfig.ini as the last activation found it.
+    LeitorRegistro leitorRegistro_;
     std::unique_ptr<MotorPrecos> precos_;
     std::unique_ptr<CargaProduto> carga_;
     std::unique_ptr<Paineis> paineis_;

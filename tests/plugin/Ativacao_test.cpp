@@ -9,6 +9,9 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <thread>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
@@ -83,6 +86,30 @@ TEST_F(Ativacao, ReadsTheStoreRegistryFromDbconfigIni) {
     EXPECT_EQ(b.globais.RegistroLojas["SUPORTE"], b.suporte);
     EXPECT_TRUE(b.globais.RegistroLojas["ALVORA"].endsWith(":d:\\qor\\dados\\qor.fdb"))
         << "a missing key has its default";
+}
+
+TEST_F(Ativacao, AnActivationAfterDbconfigIniChangedSeesTheNewPathAlsoWithTheSameSize) {
+    const QString caminho = b.pastaHost + "/dbconfig.ini";
+    auto escrever = [&](const char* tirso) {
+        QFile ini(caminho);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[DB]\r\nSUPORTE=%1\r\nTIRSO=srv:/%2.fdb\r\n")
+                      .arg(b.suporte, tirso)
+                      .toLocal8Bit());
+    };
+    escrever("um");
+    b.w->ProcessarAtivacao();
+    ASSERT_EQ(b.globais.RegistroLojas["TIRSO"], "srv:/um.fdb");
+    // A dbconfig.ini as old as a host's, read once more and then kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    b.w->ProcessarAtivacao();
+    ASSERT_EQ(b.globais.RegistroLojas["TIRSO"], "srv:/um.fdb");
+    escrever("do"); // the same size
+    b.w->ProcessarAtivacao();
+    EXPECT_EQ(b.globais.RegistroLojas["TIRSO"], "srv:/do.fdb");
+    escrever("tr"); // and again within the same second
+    b.w->ProcessarAtivacao();
+    EXPECT_EQ(b.globais.RegistroLojas["TIRSO"], "srv:/tr.fdb");
 }
 
 TEST_F(Ativacao, UnreachableSupportDatabaseReachesTheHandlerWithTheConnectionBackOnTheStore) {
