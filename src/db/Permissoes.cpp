@@ -1,5 +1,7 @@
 #include "db/Permissoes.h"
 
+#include <iterator>
+
 namespace tarifex {
 
 namespace {
@@ -32,6 +34,22 @@ template <typename Ler> auto noSuporte(Conexao& AIBQOR, Consulta& Qry_Geral, QSt
     }
 }
 
+QString montarTextoPermissao(const QString& nome) {
+    return QStringLiteral("SELECT ID, VALOR FROM Propriedade WHERE NOME = ") + citarSql(nome) +
+           QStringLiteral(" AND   VALOR LIKE :Valor");
+}
+
+// The statements of the three settings with a user list, made once: every activation reads them.
+QString textoPermissao(const QString& nome) {
+    static const QString* const nomes[] = {&PERMISSAO_CALCULO_50000, &PERMISSAO_CALCULO,
+                                           &PERMISSAO_CALCULO_NEGATIVO};
+    static const QString textos[] = {montarTextoPermissao(*nomes[0]), montarTextoPermissao(*nomes[1]),
+                                     montarTextoPermissao(*nomes[2])};
+    for (std::size_t i = 0; i < std::size(nomes); ++i)
+        if (nome == *nomes[i]) return textos[i];
+    return montarTextoPermissao(nome);
+}
+
 } // namespace
 
 bool listaUsuario(const QString& valor, const QString& usuario) {
@@ -52,9 +70,7 @@ bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSu
         // the LIKE also finds the user inside a longer name ("ANA" in "MARIANA"), and only a whole
         // name grants.
         Qry_Geral.LerConsultaEm(
-            caminhoSuporte,
-            QStringLiteral("SELECT ID, VALOR FROM Propriedade WHERE NOME = ") + citarSql(nome) +
-                QStringLiteral(" AND   VALOR LIKE :Valor"),
+            caminhoSuporte, textoPermissao(nome),
             {{QStringLiteral("Valor"), QStringLiteral("%") + usuario + QStringLiteral("%")}});
         // The first row decides, as without the whole-name rule.
         return !Qry_Geral.vazia() && Qry_Geral.inteiro(QStringLiteral("ID")) > 0 &&
@@ -65,9 +81,9 @@ bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSu
 bool LerPermissaoPromocoes(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSuporte,
                            QString& BancoAtual, const QString& usuario, QStringList& PromocoesProtegidas) {
     return noSuporte(AIBQOR, Qry_Geral, BancoAtual, [&] {
-        Qry_Geral.LerConsultaEm(caminhoSuporte,
-                                QStringLiteral("SELECT ID, Valor FROM Propriedade WHERE NOME = ") +
-                                    citarSql(PERMISSAO_CALCULO_PROMOCOES));
+        static const QString texto = QStringLiteral("SELECT ID, Valor FROM Propriedade WHERE NOME = ") +
+                                     citarSql(PERMISSAO_CALCULO_PROMOCOES);
+        Qry_Geral.LerConsultaEm(caminhoSuporte, texto);
         if (Qry_Geral.vazia()) {
             PromocoesProtegidas.clear();
             return true;

@@ -15,9 +15,10 @@ void Workbench::ProcessarAtivacao() {
     LerPermissoes(AIBQOR, Qry_Geral, caminhoSuporte(g.RegistroLojas), g.BancoAtual, UsuarioSessao,
                   {g.PERMISSAO_CALCULO_50000, g.PERMISSAO_CALCULO, g.PERMISSAO_CALCULO_PROMOCOES,
                    g.PERMISSAO_CALCULO_NEGATIVO, g.PromocoesProtegidas});
-    for (const char* botao : {"btGravar", "btRepetir", "Button5"})
-        ctl(botao).setVisivel(g.PERMISSAO_CALCULO);
-    ctl(QStringLiteral("ePrecoMinimo")).setMarcado(true);
+    ctl("btGravar").setVisivel(g.PERMISSAO_CALCULO);
+    ctl("btRepetir").setVisivel(g.PERMISSAO_CALCULO);
+    ctl("Button5").setVisivel(g.PERMISSAO_CALCULO);
+    ctl("ePrecoMinimo").setMarcado(true);
 }
 
 } // namespace tarifex
