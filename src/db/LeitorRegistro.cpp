@@ -26,7 +26,7 @@ void LeitorRegistro::ler(const QString& caminhoIni, Registro& registro) {
         nome_ = QFile::encodeName(caminhoIni);
         valido_ = false;
     }
-    // Taken before the stat: a write after it gets a time no earlier than this.
+    // Taken before the stat: the times of the file are judged recent or not against it.
     timespec agora{};
     clock_gettime(CLOCK_REALTIME, &agora);
     struct stat st {};
