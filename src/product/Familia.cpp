@@ -53,16 +53,16 @@ void Paineis::MostrarFamilia(FamiliaLida& lida) {
     // 2. The boxes set below write nothing.
     w.EditarPromocao = false;
     // 3.
-    auto marcar = [this](const char* caixa, const char* rotulo, CodigoFamilia& c) {
+    auto marcar = [this](Controle& caixa, Controle& rotulo, CodigoFamilia& c) {
         if (c.naTabela < 0) c.naTabela = w.promocoes().CodigoEmTabela(c.codigo) ? 1 : 0;
         const bool naTabela = c.naTabela == 1;
-        w.ctl(caixa).setMarcado(naTabela);
-        w.ctl(rotulo).setTexto(QString::number(c.codigo));
+        caixa.setMarcado(naTabela);
+        rotulo.setTexto(QString::number(c.codigo));
         return naTabela;
     };
-    auto habilitar = [this](std::initializer_list<const char*> campos, bool sim) {
-        for (const char* n : campos)
-            w.ctl(n).setHabilitado(sim);
+    auto habilitar = [](std::initializer_list<Campo*> campos, bool sim) {
+        for (Campo* c : campos)
+            c->setHabilitado(sim);
     };
     Ficha& f = w.ficha;
     for (CodigoFamilia& c : lida.codigos) {
@@ -70,36 +70,36 @@ void Paineis::MostrarFamilia(FamiliaLida& lida) {
         if (c.codigo < 5000000) {
             w.ctl("Label15").setTexto(formatarMascara(c.estoque, QStringLiteral("#,###,##0")));
         } else if (c.codigo <= 5999999) {
-            const bool sim = marcar("cb50000", "Label84", c);
+            const bool sim = marcar(w.ctl("cb50000"), w.ctl("Label84"), c);
             f.eVlr50.setValor(c.alvora[0]);
             f.eQde501.setValor(static_cast<double>(c.quant[0]));
             f.eQde502.setValor(static_cast<double>(c.quant[1]));
             f.eQde503.setValor(static_cast<double>(c.quant[2]));
             if (sim) w.ctl("Label84").setHabilitado(true);
-            habilitar({"eVlr50", "eQde501", "eQde502", "eQde503"}, sim);
+            habilitar({&f.eVlr50, &f.eQde501, &f.eQde502, &f.eQde503}, sim);
         } else if (c.codigo <= 6999999) {
-            const bool sim = marcar("cb60000", "Label90", c);
+            const bool sim = marcar(w.ctl("cb60000"), w.ctl("Label90"), c);
             f.eVlr60.setValor(c.alvora[0]);
             f.eVlr602.setValor(c.alvora[1]);
             f.eQde60.setValor(static_cast<double>(c.quant[0]));
-            habilitar({"eVlr60", "eVlr602", "eQde60"}, sim);
+            habilitar({&f.eVlr60, &f.eVlr602, &f.eQde60}, sim);
         } else if (c.codigo <= 7999999) {
-            const bool sim = marcar("cb70000", "Label106", c);
+            const bool sim = marcar(w.ctl("cb70000"), w.ctl("Label106"), c);
             f.eVlr70.setValor(c.alvora[0]);
             Campo* quantidades[] = {&f.eQde701, &f.eQde702, &f.eQde703, &f.eQde704};
             for (int i = 0; i < 4; ++i)
                 quantidades[i]->setValor(static_cast<double>(c.quant[i]));
             if (sim) w.ctl("Label106").setHabilitado(true);
-            habilitar({"eVlr70", "eQde701", "eQde702", "eQde703", "eQde704"}, sim);
+            habilitar({&f.eVlr70, &f.eQde701, &f.eQde702, &f.eQde703, &f.eQde704}, sim);
         } else if (c.codigo <= 8999999) {
-            const bool sim = marcar("cb80000", "Label118", c);
+            const bool sim = marcar(w.ctl("cb80000"), w.ctl("Label118"), c);
             f.eVlr80.setValor(c.alvora[0]);
             f.eQde80.setValor(static_cast<double>(c.quant[0]));
-            habilitar({"eVlr80", "eQde80"}, sim);
+            habilitar({&f.eVlr80, &f.eQde80}, sim);
         } else {
-            const bool sim = marcar("cb90000", "Label121", c);
+            const bool sim = marcar(w.ctl("cb90000"), w.ctl("Label121"), c);
             f.eVlr90.setValor(c.alvora[0]);
-            habilitar({"eVlr90"}, sim);
+            habilitar({&f.eVlr90}, sim);
         }
     }
     // 4.

@@ -86,11 +86,14 @@ class Paineis {
         int dias = 0;
     };
     const std::array<CelulasRodape, 4>& celulasRodape();
+    // The stores' radio buttons of the footer, in the order of radiosLojas().
+    const std::vector<Controle*>& radiosRodape();
 
     Workbench& w;
     std::optional<FamiliaLida> familiaLida_;
     std::optional<ControlesLimpeza> limpeza_;
     std::optional<std::array<CelulasRodape, 4>> rodape_;
+    std::vector<Controle*> radios_;
 };
 
 } // namespace tarifex

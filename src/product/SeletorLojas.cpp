@@ -46,9 +46,17 @@ void Paineis::ConectarLojaMarcada() {
     // Disconnect, the marked store's database (or the same one), connect: a switch, which keeps
     // the attachment it is already on without asking it first.
     QString banco = w.AIBQOR.banco();
-    for (const RadioLoja& r : radiosLojas())
-        if (w.ctl(r.radio).marcado()) banco = caminhoDaLoja(w.g.RegistroLojas, r.loja);
+    const std::vector<Controle*>& radios = radiosRodape();
+    for (std::size_t i = 0; i < radios.size(); ++i)
+        if (radios[i]->marcado()) banco = caminhoDaLoja(w.g.RegistroLojas, radiosLojas()[i].loja);
     w.AIBQOR.TrocarBanco(banco);
+}
+
+const std::vector<Controle*>& Paineis::radiosRodape() {
+    if (radios_.empty())
+        for (const RadioLoja& r : radiosLojas())
+            radios_.push_back(&w.ctl(r.radio));
+    return radios_;
 }
 
 } // namespace tarifex

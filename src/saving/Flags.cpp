@@ -118,9 +118,10 @@ void FlagsProduto::btFlagsClick() {
 void FlagsProduto::AplicarTravaPromocao() {
     const bool travado =
         w.g.PromocoesProtegidas.contains(w.ficha.ePromoNumerica.texto()) && !w.g.PERMISSAO_CALCULO_PROMOCOES;
-    for (const char* nome : {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4", "VlBalcao5",
-                             "VlBalcao6", "ePromoNumerica", "ePromoComissao"})
-        w.ctl(QString::fromLatin1(nome)).setHabilitado(!travado);
+    Ficha& f = w.ficha;
+    for (Campo* c : {&f.VlCalculado1, &f.VlCalculado2, &f.VlCalculado3, &f.VlCalculado4, &f.VlBalcao5,
+                     &f.VlBalcao6, &f.ePromoNumerica, &f.ePromoComissao})
+        c->setHabilitado(!travado);
 }
 
 void FlagsProduto::GravarFlags(const QString& codigo, const QString& f1, const QString& f2, const QString& f3,

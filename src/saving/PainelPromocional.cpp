@@ -58,11 +58,15 @@ void Promocoes::cbMouseDown() {
 }
 
 void Promocoes::habilitarCampos(int tabela, bool habilitado) {
-    const TabelaPainel& t = tabelasPainel()[tabela];
-    for (const QString& nome : t.valores)
-        w.ctl(nome).setHabilitado(habilitado);
-    for (const QString& nome : t.quantidades)
-        w.ctl(nome).setHabilitado(habilitado);
+    if (camposDasTabelas_.empty())
+        for (const TabelaPainel& t : tabelasPainel()) {
+            std::vector<Controle*>& campos = camposDasTabelas_.emplace_back();
+            for (const QStringList* nomes : {&t.valores, &t.quantidades})
+                for (const QString& nome : *nomes)
+                    campos.push_back(&w.ctl(nome));
+        }
+    for (Controle* c : camposDasTabelas_[static_cast<std::size_t>(tabela)])
+        c->setHabilitado(habilitado);
 }
 
 void Promocoes::cliqueCaixa(int tabela) {

@@ -2,7 +2,11 @@
 // The promotional panel and the rows of the promotional price tables.
 #include <QString>
 
+#include <vector>
+
 namespace tarifex {
+
+class Controle;
 
 class Workbench;
 
@@ -36,6 +40,9 @@ class Promocoes {
     void cliqueCaixa(int tabela);
     void habilitarCampos(int tabela, bool habilitado);
     Workbench& w;
+    // The value and quantity fields of each table, looked up once (every load enables and
+    // disables them; the controls live as long as the workbench).
+    std::vector<std::vector<Controle*>> camposDasTabelas_;
 };
 
 } // namespace tarifex

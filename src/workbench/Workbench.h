@@ -46,9 +46,10 @@ class Workbench {
     // unknown name.
     Controle& ctl(const QString& nome);
     Campo& campo(const QString& nome);
-    // A name written in the code is looked up as it stands, without making a QString of it.
-    template <std::size_t N> Controle& ctl(const char (&nome)[N]) { return ctlLiteral(nome); }
-    template <std::size_t N> Campo& campo(const char (&nome)[N]) { return campoLiteral(nome); }
+    // A name written in the code (a literal, a table of names) is looked up as it stands, without
+    // making a QString of it.
+    Controle& ctl(const char* nome) { return ctlLiteral(nome); }
+    Campo& campo(const char* nome) { return campoLiteral(nome); }
     bool existe(const QString& nome) const;
     // Every control in creation order (the views build themselves from this).
     const std::vector<Controle*>& controles() const { return ordem_; }
