@@ -16,6 +16,7 @@
 #include "Cadeia.h"
 #include "FichaPreenchida.h"
 #include "GeradorCadeia.h"
+#include "PastaHost.h"
 #include "Reproducao.h"
 #include "cli/Calcular.h"
 #include "cli/ProgramaTarifex.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <chrono>
@@ -172,17 +174,7 @@ void milProdutos(Cadeia& c, const QString& senha) {
 
 void ativacao(const QString& loja, bool servidor) {
     const QString suporte = servidor ? teste::novoSuporteNoServidor() : teste::novoSuporte();
-    const QString pasta = teste::pastaTemporaria() + QStringLiteral("/host-razoes");
-    QDir().mkpath(pasta);
-    QFile f(pasta + QStringLiteral("/dbconfig.ini"));
-    if (f.open(QIODevice::WriteOnly)) {
-        QTextStream out(&f);
-        out << "[DB]\r\n";
-        for (const char* k : {"SUPORTE", "ALVORA", "VELTRANE", "TALUCENA", "MIRANTEL", "ROSVALE", "TIRSO",
-                              "DUNAVERO", "KQ-ROSVALE", "KQ-LUMIO", "KQT-1", "KQR-1", "FERNAVIO", "BASTEVO"})
-            out << k << "=" << (qstrcmp(k, "SUPORTE") == 0 ? suporte : loja) << "\r\n";
-    }
-    f.close();
+    const QString pasta = QFileInfo(escreverPastaHost(QStringLiteral("host-razoes"), suporte, loja)).path();
     // A host's dbconfig.ini was written long before the workbench opens; one written within the
     // last two seconds is parsed again at every activation (a later write in the same tick of the
     // file system's clock would not show).
@@ -190,18 +182,10 @@ void ativacao(const QString& loja, bool servidor) {
     const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     {
-        InteracaoRegistrada dialogos;
-        Globais globais;
-        Workbench w(dialogos, &globais);
-        w.UsuarioSessao = QStringLiteral("DEMO");
-        w.AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), teste::senhaDoAcesso(servidor));
-        w.AIBQOR.TrocarBanco(loja);
-        globais.BancoAtual = loja;
-        w.ProcessarAtivacao(); // warm
+        WorkbenchAtivado a(loja, servidor); // warm
         const auto [medida, reproducao] =
-            medirComReproducao(101, teste::senhaDoAcesso(servidor), [&](int) { w.ProcessarAtivacao(); });
+            medirComReproducao(101, teste::senhaDoAcesso(servidor), [&](int) { a.w.ProcessarAtivacao(); });
         razao("ativacao", medida, reproducao);
-        w.AIBQOR.fecharAnexos();
     }
     qputenv("TARIFEX_HOST_DIR", antes);
 }

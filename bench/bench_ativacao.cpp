@@ -4,15 +4,12 @@
 // TARIFEX_SERVIDOR_TESTE=localhost. `ini_recente`: a dbconfig.ini written within the last two
 // seconds, which every activation parses again (otherwise the file is as a host's, written long
 // before).
-#include "AcessoBanco.h"
-#include "common/Interacao.h"
-#include "workbench/Globais.h"
-#include "workbench/Workbench.h"
+#include "PastaHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <fcntl.h>
@@ -31,41 +28,24 @@ void Ativacao(benchmark::State& estado, bool servidor, bool iniRecente) {
                     {"insert into Propriedade (ID, NOME, VALOR) values (1, 'PERMISSAO_CALCULO', 'DEMO')",
                      "insert into VALORES_PADRAO (VALOR) values (9.9)",
                      "insert into VALORES_PADRAO (VALOR) values (19.9)"});
-    const QString pasta = teste::pastaTemporaria() + QStringLiteral("/host-bench-ativacao");
-    QDir().mkpath(pasta);
-    QFile ini(pasta + QStringLiteral("/dbconfig.ini"));
-    if (ini.open(QIODevice::WriteOnly)) {
-        QByteArray texto = "[DB]\r\nSUPORTE=" + suporte.toLocal8Bit() + "\r\n";
-        for (const char* chave : {"ALVORA", "ROSVALE", "TALUCENA", "MIRANTEL", "TIRSO", "DUNAVERO", "KQT-1",
-                                  "VELTRANE", "KQ-ROSVALE", "KQ-LUMIO", "KQR-1", "FERNAVIO", "BASTEVO"})
-            texto += QByteArray(chave) + "=" + loja.toLocal8Bit() + "\r\n";
-        ini.write(texto);
-        ini.close();
-    }
+    const QString caminhoIni = bench::escreverPastaHost(QStringLiteral("host-bench-ativacao"), suporte, loja);
     if (!iniRecente) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
-    qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
+    qputenv("TARIFEX_HOST_DIR", QFileInfo(caminhoIni).path().toLocal8Bit());
     {
-        InteracaoRegistrada dialogos;
-        Globais globais;
-        Workbench w(dialogos, &globais);
-        w.UsuarioSessao = QStringLiteral("DEMO");
-        w.AIBQOR.definirCredenciais(QStringLiteral("SYSDBA"), teste::senhaDoAcesso(servidor));
-        w.AIBQOR.TrocarBanco(loja);
-        globais.BancoAtual = loja;
-        w.ProcessarAtivacao(); // the support attachment is made here
+        bench::WorkbenchAtivado a(loja, servidor);
+        Workbench& w = a.w;
         for (auto _ : estado) {
             if (iniRecente) {
                 estado.PauseTiming();
                 // Kept recent: its times are set to now.
-                ::utimensat(AT_FDCWD, QFile::encodeName(ini.fileName()).constData(), nullptr, 0);
+                ::utimensat(AT_FDCWD, QFile::encodeName(caminhoIni).constData(), nullptr, 0);
                 estado.ResumeTiming();
             }
             w.ProcessarAtivacao();
         }
-        if (!globais.PERMISSAO_CALCULO || w.AIBQOR.banco() != loja)
+        if (!a.globais.PERMISSAO_CALCULO || w.AIBQOR.banco() != loja)
             estado.SkipWithError("the activation did not read the permissions or left the store");
-        w.AIBQOR.fecharAnexos();
     }
     qputenv("TARIFEX_HOST_DIR", antes);
 }

@@ -3,6 +3,7 @@
 // been painted, and until its first activation (store registry, standard prices and the four
 // permission reads in the support database) has run. Embedded store and support databases,
 // offscreen platform. The medians of the iterations are the counters mostrada_ms and pronta_ms.
+#include "PastaHost.h"
 #include "common/BancoTeste.h"
 #include "plugin/Exportacoes.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <algorithm>
@@ -63,17 +65,9 @@ void CallProcAteAJanelaMostrada(benchmark::State& estado) {
         suporte, {"insert into Propriedade (ID, NOME, VALOR) values (1, 'PERMISSAO_CALCULO', 'SYSDBA')",
                   "insert into VALORES_PADRAO (VALOR) values (9.9)",
                   "insert into VALORES_PADRAO (VALOR) values (19.9)"});
-    const QString pasta = tarifex::teste::pastaTemporaria() + "/host-bench-callproc";
-    QDir().mkpath(pasta);
-    QFile ini(pasta + "/dbconfig.ini");
-    if (ini.open(QIODevice::WriteOnly)) {
-        QByteArray texto = "[DB]\r\nSUPORTE=" + suporte.toLocal8Bit() + "\r\n";
-        for (const char* chave : {"ALVORA", "ROSVALE", "TALUCENA", "MIRANTEL", "TIRSO", "DUNAVERO", "KQT-1",
-                                  "VELTRANE", "KQ-ROSVALE", "KQ-LUMIO", "KQR-1", "FERNAVIO", "BASTEVO"})
-            texto += QByteArray(chave) + "=" + loja.toLocal8Bit() + "\r\n";
-        ini.write(texto);
-        ini.close();
-    }
+    const QString pasta =
+        QFileInfo(tarifex::bench::escreverPastaHost(QStringLiteral("host-bench-callproc"), suporte, loja))
+            .path();
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     const QByteArray banco = loja.toUtf8();
 
