@@ -1,5 +1,6 @@
 #include "workbench/TabelaNomes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tarifex {
@@ -38,6 +39,7 @@ bool mesmoNome(const QString& nome, QStringView outro) {
 } // namespace
 
 void TabelaNomes::inserir(const QString& nome, Controle* controle) {
+    std::fill(lembrados_.begin(), lembrados_.end(), Lembrado{});
     if ((quantidade_ + 1) * 2 > entradas_.size()) crescer();
     const std::uint64_t h = hashDe(QStringView(nome));
     for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
@@ -70,7 +72,7 @@ Controle* TabelaNomes::achar(QStringView nome) const {
     }
 }
 
-Controle* TabelaNomes::achar(QLatin1StringView nome) const {
+const TabelaNomes::Entrada* TabelaNomes::entradaDe(QLatin1StringView nome) const {
     if (entradas_.empty()) return nullptr;
     const std::uint64_t h = hashDe(nome);
     const std::size_t tamanho = static_cast<std::size_t>(nome.size());
@@ -79,8 +81,31 @@ Controle* TabelaNomes::achar(QLatin1StringView nome) const {
         if (!e.controle) return nullptr;
         if (e.hash == h && e.emLatin1 && e.latin1.size() == tamanho &&
             std::memcmp(e.latin1.data(), nome.data(), tamanho) == 0)
-            return e.controle;
+            return &e;
     }
+}
+
+Controle* TabelaNomes::achar(QLatin1StringView nome) const {
+    const Entrada* e = entradaDe(nome);
+    return e ? e->controle : nullptr;
+}
+
+namespace {
+
+std::size_t lugarDoEndereco(const char* nome) {
+    return (reinterpret_cast<std::uintptr_t>(nome) >> 3) & 255;
+}
+
+} // namespace
+
+Controle* TabelaNomes::lembrado(const char* nome) const {
+    const Lembrado& l = lembrados_[lugarDoEndereco(nome)];
+    if (l.nome != nome || !l.entrada) return nullptr;
+    return std::strcmp(nome, l.entrada->latin1.c_str()) == 0 ? l.entrada->controle : nullptr;
+}
+
+void TabelaNomes::lembrar(const char* nome, QLatin1StringView latin1) const {
+    if (const Entrada* e = entradaDe(latin1)) lembrados_[lugarDoEndereco(nome)] = {nome, e};
 }
 
 void TabelaNomes::crescer() {

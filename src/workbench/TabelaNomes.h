@@ -20,6 +20,11 @@ class TabelaNomes {
     void inserir(const QString& nome, Controle* controle);
     Controle* achar(QStringView nome) const;
     Controle* achar(QLatin1StringView nome) const;
+    // A name written in the code, by the address of its text: the control found for that address
+    // the last time, when the text there still reads as its name (so a reused address is no
+    // fault); else null. `lembrar` notes what achar found for it.
+    Controle* lembrado(const char* nome) const;
+    void lembrar(const char* nome, QLatin1StringView latin1) const;
 
   private:
     struct Entrada {
@@ -34,8 +39,16 @@ class TabelaNomes {
     }
     void crescer();
 
+    const Entrada* entradaDe(QLatin1StringView nome) const;
+
     std::vector<Entrada> entradas_; // a power of two in size, at most half full
     std::size_t quantidade_ = 0;
+    struct Lembrado {
+        const char* nome = nullptr;
+        const Entrada* entrada = nullptr;
+    };
+    // Forgotten whenever the entries change.
+    mutable std::vector<Lembrado> lembrados_ = std::vector<Lembrado>(256);
 };
 
 } // namespace tarifex
