@@ -203,12 +203,6 @@ void avisarOuvintes(const Conexao& c, const QString& banco, const QString& sql, 
     if (const Conexao::Ouvinte& todas = Conexao::aoExecutarEmTodas()) todas(banco, sql, parametros, leitura);
 }
 
-bool ehAscii(const QString& s) {
-    for (QChar c : s)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
-
 // The name in upper case into `saida` when it is ASCII and fits (its size), else -1.
 int maiusculasAscii(QAnyStringView nome, char* saida, int capacidade) {
     return nome.visit([&](auto texto) {
@@ -339,15 +333,7 @@ Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
         }
     } else {
         // A name beyond ASCII may still be an ASCII name in upper case ("ı" is "I").
-        const QString chave = nome.toString().toUpper();
-        if (ehAscii(chave)) {
-            const QByteArray ascii = chave.toLatin1();
-            for (const auto& [candidato, i] : linhas_->indice->ascii)
-                if (candidato == ascii) indice = i;
-        } else if (const auto it = linhas_->indice->outros.constFind(chave);
-                   it != linhas_->indice->outros.constEnd()) {
-            indice = it.value();
-        }
+        indice = linhas_->indice->colunaDoNome(nome.toString().toUpper());
     }
     if (indice < 0) throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(nome_, nome.toString()));
     return {indice};

@@ -36,6 +36,16 @@ int IndiceColunas::posicaoAscii(const char* nome, int tamanho) const {
     }
 }
 
+int IndiceColunas::colunaDoNome(const QString& maiusculo) const {
+    if (ehAscii(maiusculo)) {
+        const QByteArray latin1 = maiusculo.toLatin1();
+        const int p = posicaoAscii(latin1.constData(), static_cast<int>(latin1.size()));
+        return p < 0 ? -1 : ascii[static_cast<std::size_t>(p)].second;
+    }
+    const auto it = outros.constFind(maiusculo);
+    return it == outros.constEnd() ? -1 : it.value();
+}
+
 std::shared_ptr<const IndiceColunas> indiceDasColunas(const QStringList& nomes) {
     auto indice = std::make_shared<IndiceColunas>();
     for (int i = 0; i < nomes.size(); ++i) {

@@ -24,6 +24,8 @@ struct IndiceColunas {
 
     // The position in `ascii` of an upper-case ASCII name, or -1.
     int posicaoAscii(const char* nome, int tamanho) const;
+    // The column of a name already in upper case (of any characters), or -1.
+    int colunaDoNome(const QString& maiusculo) const;
 };
 
 std::uint64_t hashColuna(const char* nome, int tamanho);

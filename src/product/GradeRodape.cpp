@@ -30,10 +30,6 @@ const std::array<LinhaRodape, 4>& linhasRodape() {
     return linhas;
 }
 
-const LinhaRodape& linhaTransferencias() {
-    return linhasRodape()[3];
-}
-
 int colunaDaBanda(long long codigo) {
     if (codigo <= 4999999) return 0;
     if (codigo <= 5999999) return 1;

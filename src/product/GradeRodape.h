@@ -19,7 +19,6 @@ struct LinhaRodape {
 
 // Rows 30, 90 and 366 days, then transfers.
 const std::array<LinhaRodape, 4>& linhasRodape();
-const LinhaRodape& linhaTransferencias();
 
 // Band column of a code: 0 NR (up to 4999999), 1 to 4 for 50000 to 80000, -1 from 9000000 on.
 int colunaDaBanda(long long codigo);

@@ -208,14 +208,14 @@ void Paineis::PercentuaisDoRodape() {
 }
 
 void Paineis::GrupoClick() {
-    const auto& linhas = linhasRodape();
+    const auto& grade = celulasRodape();
     for (int i = 0; i < 3; ++i)
-        w.ctl(linhas[i].percentual).setTexto(QStringLiteral("0"));
+        grade[i].percentual->setTexto(QStringLiteral("0"));
     for (int i = 0; i < 3; ++i) {
-        const double vendas = TextoParaValor(w.ctl(linhas[i].valor).texto());
+        const double vendas = TextoParaValor(grade[i].valor->texto());
         if (vendas != 0) {
-            const double lucro = TextoParaValor(w.ctl(linhas[i].lucro).texto());
-            w.ctl(linhas[i].percentual).setTexto(formatarMascara(lucro / vendas * 100, mascaraPercentual));
+            const double lucro = TextoParaValor(grade[i].lucro->texto());
+            grade[i].percentual->setTexto(formatarMascara(lucro / vendas * 100, mascaraPercentual));
         }
     }
 }

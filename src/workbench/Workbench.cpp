@@ -110,7 +110,7 @@ Controle& Workbench::ctl(const QString& nome) {
     return *c;
 }
 
-Controle& Workbench::ctlLiteral(const char* nome) {
+Controle& Workbench::ctl(const char* nome) {
     if (Controle* c = porNome_.lembrado(nome)) return *c;
     const QLatin1StringView latin1(nome);
     for (const char c : latin1)
@@ -121,8 +121,8 @@ Controle& Workbench::ctlLiteral(const char* nome) {
     return *c;
 }
 
-Campo& Workbench::campoLiteral(const char* nome) {
-    Controle& c = ctlLiteral(nome);
+Campo& Workbench::campo(const char* nome) {
+    Controle& c = ctl(nome);
     if (c.tipo() != TipoControle::Numero) throw std::out_of_range(std::string(nome) + " is no sheet field");
     return static_cast<Campo&>(c);
 }

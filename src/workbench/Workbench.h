@@ -48,8 +48,8 @@ class Workbench {
     Campo& campo(const QString& nome);
     // A name written in the code (a literal, a table of names) is looked up as it stands, without
     // making a QString of it.
-    Controle& ctl(const char* nome) { return ctlLiteral(nome); }
-    Campo& campo(const char* nome) { return campoLiteral(nome); }
+    Controle& ctl(const char* nome);
+    Campo& campo(const char* nome);
     bool existe(const QString& nome) const;
     // Every control in creation order (the views build themselves from this).
     const std::vector<Controle*>& controles() const { return ordem_; }
@@ -145,8 +145,6 @@ class Workbench {
   private:
     void criarControles();
     Controle& registrar(std::unique_ptr<Controle> controle);
-    Controle& ctlLiteral(const char* nome);
-    Campo& campoLiteral(const char* nome);
     TabelaNomes porNome_; // looked up on every rule's read and write
     std::vector<Controle*> ordem_;
     std::vector<std::unique_ptr<Controle>> proprios_;
