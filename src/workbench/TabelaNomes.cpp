@@ -39,7 +39,10 @@ bool mesmoNome(const QString& nome, QStringView outro) {
 } // namespace
 
 void TabelaNomes::inserir(const QString& nome, Controle* controle) {
-    std::fill(lembrados_.begin(), lembrados_.end(), Lembrado{});
+    if (algoLembrado_) {
+        std::fill(lembrados_.begin(), lembrados_.end(), Lembrado{});
+        algoLembrado_ = false;
+    }
     if ((quantidade_ + 1) * 2 > entradas_.size()) crescer();
     const std::uint64_t h = hashDe(QStringView(nome));
     for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
@@ -105,7 +108,10 @@ Controle* TabelaNomes::lembrado(const char* nome) const {
 }
 
 void TabelaNomes::lembrar(const char* nome, QLatin1StringView latin1) const {
-    if (const Entrada* e = entradaDe(latin1)) lembrados_[lugarDoEndereco(nome)] = {nome, e};
+    if (const Entrada* e = entradaDe(latin1)) {
+        lembrados_[lugarDoEndereco(nome)] = {nome, e};
+        algoLembrado_ = true;
+    }
 }
 
 void TabelaNomes::crescer() {

@@ -49,6 +49,7 @@ class TabelaNomes {
     };
     // Forgotten whenever the entries change.
     mutable std::vector<Lembrado> lembrados_ = std::vector<Lembrado>(256);
+    mutable bool algoLembrado_ = false; // the inserts that build a workbench then clear nothing
 };
 
 } // namespace tarifex
