@@ -66,15 +66,17 @@ bool listaUsuario(const QString& valor, const QString& usuario) {
 bool LerPermissao(Conexao& AIBQOR, Consulta& Qry_Geral, const QString& caminhoSuporte, QString& BancoAtual,
                   const QString& nome, const QString& usuario) {
     return noSuporte(AIBQOR, Qry_Geral, BancoAtual, [&] {
-        // The value comes with the ID, so that the first row's value is checked in the same read:
-        // the LIKE also finds the user inside a longer name ("ANA" in "MARIANA"), and only a whole
-        // name grants.
+        // The values come with the IDs, so that every row is judged in the same read: the LIKE also
+        // finds the user inside a longer name ("ANA" in "MARIANA"), and only a whole name grants.
+        // The rows come in no stated order, so any row that lists the user grants, not the first.
         Qry_Geral.LerConsultaEm(
             caminhoSuporte, textoPermissao(nome),
             {{QStringLiteral("Valor"), QStringLiteral("%") + usuario + QStringLiteral("%")}});
-        // The first row decides, as without the whole-name rule.
-        return !Qry_Geral.vazia() && Qry_Geral.inteiro(QStringLiteral("ID")) > 0 &&
-               listaUsuario(Qry_Geral.texto(QStringLiteral("VALOR")), usuario);
+        const Consulta::Coluna id = Qry_Geral.coluna(QStringLiteral("ID"));
+        const Consulta::Coluna valor = Qry_Geral.coluna(QStringLiteral("VALOR"));
+        for (; !Qry_Geral.fim(); Qry_Geral.proxima())
+            if (Qry_Geral.inteiro(id) > 0 && listaUsuario(Qry_Geral.texto(valor), usuario)) return true;
+        return false;
     });
 }
 

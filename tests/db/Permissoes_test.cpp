@@ -70,21 +70,43 @@ TEST_P(PermissoesTeste, GrantedToAUserListedByWholeNameInARowOfTheSettingWithAPo
     }
 }
 
-TEST_P(PermissoesTeste, TheFirstRowFoundDecidesInOneReadOfTheSetting) {
-    // A fresh table, so the rows are found in the order they were written. Both contain "ANA"; the
-    // first lists MARIANA only.
-    propriedade(1, "PERMISSAO_CALCULO", "MARIANA");
-    propriedade(2, "PERMISSAO_CALCULO", "ANA");
-    QStringList leituras;
-    AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros&, bool) {
-        if (sql.contains("Propriedade")) leituras << sql;
+TEST_P(PermissoesTeste, AnyRowThatListsTheUserGrantsInOneReadOfTheSetting) {
+    // A fresh table, so the rows are found in the order they were written: the first row the LIKE
+    // finds for "ANA" lists MARIANA only, a later one lists ANA. The same for every user-list setting.
+    const struct {
+        const char* caso;
+        int idMariana, idAna;
+        bool ana;
+    } casos[] = {
+        {"a later row lists the user", 1, 6, true},
+        {"the row that lists the user has ID 0", 1, 0, false},
+        {"the row that lists the user has an ID below 0", 1, -2, false},
+        {"the row that lists the user comes first", 6, 1, true},
     };
-    EXPECT_FALSE(ler(PERMISSAO_CALCULO, "ANA"));
-    AIBQOR.aoExecutar = nullptr;
-    EXPECT_TRUE(ler(PERMISSAO_CALCULO, "MARIANA"));
-    EXPECT_EQ(leituras,
-              QStringList{"SELECT ID, VALOR FROM Propriedade WHERE NOME = 'PERMISSAO_CALCULO' AND   "
-                          "VALOR LIKE :Valor"});
+    for (const QString& permissao : {PERMISSAO_CALCULO, PERMISSAO_CALCULO_50000, PERMISSAO_CALCULO_NEGATIVO})
+        for (const auto& c : casos) {
+            executar(suporte, {QStringLiteral("delete from Propriedade")});
+            if (c.idMariana < c.idAna) {
+                propriedade(c.idMariana, permissao, "MARIANA;DEMO");
+                propriedade(c.idAna, permissao, "ANA;BRUNO");
+            } else {
+                propriedade(c.idAna, permissao, "ANA;BRUNO");
+                propriedade(c.idMariana, permissao, "MARIANA;DEMO");
+            }
+            QStringList leituras;
+            AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros&, bool) {
+                if (sql.contains("Propriedade")) leituras << sql;
+            };
+            EXPECT_EQ(ler(permissao, "ANA"), c.ana) << permissao.toStdString() << ": " << c.caso;
+            AIBQOR.aoExecutar = nullptr;
+            EXPECT_EQ(leituras,
+                      QStringList{QStringLiteral("SELECT ID, VALOR FROM Propriedade WHERE NOME = ") +
+                                  citarSql(permissao) + QStringLiteral(" AND   VALOR LIKE :Valor")})
+                << c.caso;
+            EXPECT_TRUE(ler(permissao, "MARIANA")) << c.caso;
+            EXPECT_TRUE(ler(permissao, "BRUNO") == (c.idAna > 0)) << c.caso;
+            EXPECT_FALSE(ler(permissao, "MARIA")) << c.caso;
+        }
 }
 
 TEST_P(PermissoesTeste, ProtectedPromotionsAndTheUserComeFromTheSameValue) {
