@@ -101,16 +101,25 @@ void ArquivoIni::carregar() {
 
 void ArquivoIni::interpretar(const QByteArray& conteudo) {
     linhas_.clear();
-    // An ini file is text: control characters other than tab, line breaks and form feed (a NUL
-    // byte above all) mean binary data, whose "keys" would be read as paths.
-    for (const char c : conteudo) {
+    fimDeArquivo_.clear();
+    // Old Windows and DOS tools end a text file with Ctrl-Z (0x1A): the text ends there. What
+    // follows is kept as it was for a rewrite of the file.
+    const qsizetype ctrlZ = conteudo.indexOf('\x1A');
+    const QByteArray texto = ctrlZ < 0 ? conteudo : conteudo.left(ctrlZ);
+    // An ini file is text: control characters other than tab, line breaks and form feed before the
+    // end, or a NUL byte anywhere, mean binary data, whose "keys" would be read as paths.
+    const auto binario = [this] {
+        problema_ = QStringLiteral("não é um arquivo ini: contém dados binários");
+    };
+    for (const char c : texto) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') {
-            problema_ = QStringLiteral("não é um arquivo ini: contém dados binários");
-            return;
-        }
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return binario();
     }
-    QTextStream in(conteudo);
+    if (ctrlZ >= 0) {
+        if (conteudo.indexOf('\0', ctrlZ) >= 0) return binario();
+        fimDeArquivo_ = conteudo.mid(ctrlZ);
+    }
+    QTextStream in(texto);
     in.setEncoding(QStringConverter::Latin1); // the files are Windows-1252
     while (!in.atEnd())
         linhas_ << in.readLine();
@@ -199,7 +208,9 @@ bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
     for (const QString& l : linhas_)
         out << l << "\r\n";
     out.flush();
-    return out.status() == QTextStream::Ok && f.flush();
+    if (out.status() != QTextStream::Ok) return false;
+    if (!fimDeArquivo_.isEmpty() && f.write(fimDeArquivo_) != fimDeArquivo_.size()) return false;
+    return f.flush();
 }
 
 } // namespace tarifex

@@ -1,6 +1,7 @@
 #pragma once
 // Windows-style initialization file: sections and keys without regard to case; writing a key
-// replaces its value in place and keeps every other line of the file.
+// replaces its value in place and keeps every other line of the file. A Ctrl-Z (0x1A) ends the
+// text, as old Windows tools wrote it; what follows it is kept on a rewrite.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ class ArquivoIni {
     QString caminho_;
     QStringList linhas_;
     QString problema_;
+    QByteArray fimDeArquivo_; // from a Ctrl-Z that ends the text to the end of the file
 };
 
 } // namespace tarifex

@@ -74,6 +74,15 @@ TEST(MapaColunas, LeCadaChaveComSeusPadroesETemPrecos) {
     EXPECT_TRUE(m.modoPrecoAnterior());
 }
 
+TEST(MapaColunas, MapaTerminadoPorCtrlZELidoAteEle) {
+    const QString caminho =
+        escrever(u"mapa-ctrlz.ini"_s, "[LINHA]\r\nCabecalho=4\r\n[COLUNA]\r\nCodigo=C\r\n\x1A");
+    MapaColunas m;
+    ASSERT_TRUE(CarregarMapaColunas(m, caminho));
+    EXPECT_EQ(m.Cabecalho, 4);
+    EXPECT_EQ(m.Codigo, u"C"_s);
+}
+
 TEST(MapaColunas, TabelaPelaFaixaDoCodigo) {
     const std::pair<long long, int> casos[] = {{999999, -1}, {1000000, 0},   {4999999, 0}, {5000000, 1},
                                                {5999999, 1}, {6000000, 2},   {7500000, 3}, {8000000, 4},

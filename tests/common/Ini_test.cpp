@@ -105,3 +105,43 @@ TEST(Ini, InteiroForaDaFaixaEFalhaDeConversao) {
     EXPECT_THROW(ini.lerInteiro("LINHA", "Cabecalho", 1), ErroConversao);
     EXPECT_THROW(ini.lerInteiro("LINHA", "Aba", 1), ErroConversao);
 }
+
+TEST(Ini, CtrlZEndsTheTextAndIsKeptOnARewrite) {
+    // Old Windows tools end a text file with Ctrl-Z; CP/M-era ones pad the last record with more.
+    const struct {
+        const char* caso;
+        QByteArray conteudo;
+        const char* problema;
+        const char* alvora;
+    } casos[] = {
+        {"after the last line", "[DB]\r\nALVORA=/a.fdb\r\n\x1A", "", "/a.fdb"},
+        {"right after the value", "[DB]\r\nALVORA=/a.fdb\x1A", "", "/a.fdb"},
+        {"padding", "[DB]\r\nALVORA=/a.fdb\r\n\x1A\x1A\x1A\x1A", "", "/a.fdb"},
+        {"text after the end is not read", "[DB]\r\nALVORA=/a.fdb\r\n\x1A\r\nALVORA=/b.fdb\r\n", "",
+         "/a.fdb"},
+        {"only Ctrl-Z", "\x1A", "", "padrao"},
+        {"a NUL byte after the end", QByteArray("[DB]\r\nALVORA=/a.fdb\r\n\x1A\0", 23),
+         "não é um arquivo ini: contém dados binários", "padrao"},
+        {"another control byte before the end", "[DB]\r\nALVORA=/a\x01.fdb\r\n\x1A",
+         "não é um arquivo ini: contém dados binários", "padrao"},
+    };
+    for (const auto& c : casos) {
+        QTemporaryDir pasta;
+        const QString caminho = escrever(pasta, c.conteudo);
+        ArquivoIni ini(caminho);
+        EXPECT_EQ(ini.problema(), c.problema[0] ? caminho + " " + QString::fromUtf8(c.problema) : QString())
+            << c.caso;
+        EXPECT_EQ(ini.ler("db", "alvora", "padrao"), QString::fromUtf8(c.alvora)) << c.caso;
+        EXPECT_EQ(ArquivoIni::doConteudo(c.conteudo).ler("db", "alvora", "padrao"),
+                  QString::fromUtf8(c.alvora))
+            << c.caso;
+    }
+
+    // A rewrite changes the text and keeps the end of the file as it was.
+    QTemporaryDir pasta;
+    const QString caminho = escrever(pasta, "[DB]\r\nALVORA=/a.fdb\r\n\x1A\x1A");
+    ArquivoIni ini(caminho);
+    ASSERT_TRUE(ini.gravar("DB", "ALVORA", "/c.fdb"));
+    EXPECT_EQ(conteudoDoArquivo(caminho), QByteArray("[DB]\r\nALVORA=/c.fdb\r\n\x1A\x1A"));
+    EXPECT_EQ(ArquivoIni(caminho).ler("DB", "ALVORA"), "/c.fdb");
+}

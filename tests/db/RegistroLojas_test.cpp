@@ -148,6 +148,13 @@ TEST_F(RegistroTeste, DbconfigQueNaoEIniEErroComONomeDoArquivo) {
     EXPECT_EQ(registro, antes);
 }
 
+TEST_F(RegistroTeste, DbconfigEndedByCtrlZIsReadUpToIt) {
+    // Files written by old Windows tools end with Ctrl-Z.
+    LerRegistroLojas(ini("[DB]\r\nALVORA=srv:/alvora.fdb\r\nSUPORTE=srv:/suporte.fdb\r\n\x1A"), registro);
+    EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString("srv:/alvora.fdb"));
+    EXPECT_EQ(caminhoSuporte(registro), QString("srv:/suporte.fdb"));
+}
+
 TEST_F(RegistroTeste, OrigemDoCaminhoDeUmaLoja) {
     EXPECT_EQ(origemDoCaminho(registro, "TIRSO"),
               "(nenhum caminho: o dbconfig.ini ainda não foi lido ou não existe)");
