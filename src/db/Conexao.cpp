@@ -7,6 +7,7 @@
 #include "db/Parametrizacao.h"
 #include "db/RastroSql.h"
 
+#include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
 
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <map>
 #include <type_traits>
+
+#include <sys/stat.h>
 
 namespace tarifex {
 
@@ -32,6 +35,22 @@ int esperaBloqueioDoAmbiente() {
     return ok && segundos >= 0 ? segundos : kEsperaBloqueioPadrao;
 }
 
+// The identity of the file an embedded database name opens (device and inode), or none for a name
+// with a server part or a path that names no file now.
+struct IdentidadeArquivo {
+    bool conhecida = false;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    bool operator==(const IdentidadeArquivo&) const = default;
+};
+
+IdentidadeArquivo identidadeDoArquivo(const QString& banco) {
+    struct stat st {};
+    if (!servidorDoBanco(banco).isEmpty() || ::stat(QFile::encodeName(banco).constData(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino};
+}
+
 } // namespace
 
 struct Conexao::Impl {
@@ -43,6 +62,13 @@ struct Conexao::Impl {
         unsigned long long credenciais;
         // Selected again without asking whether it still answers: its next statement finds out.
         bool aConferir = false;
+        // The file an embedded attachment was opened on. The engine keeps that file open: after the
+        // path was moved away or a restore put another file there, the kept attachment would go on
+        // reading and writing the old one.
+        IdentidadeArquivo arquivo;
+        bool arquivoTrocado(const QString& banco) const {
+            return arquivo.conhecida && !(identidadeDoArquivo(banco) == arquivo);
+        }
     };
     std::map<QString, Mantido> anexos;
     Anexo* atual = nullptr;
@@ -62,11 +88,12 @@ struct Conexao::Impl {
         const auto achado = anexos.find(banco);
         if (achado != anexos.end()) {
             Mantido& m = achado->second;
-            if (m.credenciais == credenciais && semPerguntar && !m.anexo->perdido()) {
+            const bool valido = m.credenciais == credenciais && !m.arquivoTrocado(banco);
+            if (valido && semPerguntar && !m.anexo->perdido()) {
                 m.aConferir = true;
                 return *m.anexo;
             }
-            if (m.credenciais == credenciais && m.anexo->responde()) {
+            if (valido && m.anexo->responde()) {
                 m.aConferir = false;
                 return *m.anexo;
             }
@@ -77,7 +104,7 @@ struct Conexao::Impl {
         conferirDestino(banco);
         auto novo = std::make_unique<Anexo>(banco, usuario, senha);
         Anexo& r = *novo;
-        anexos[banco] = Mantido{std::move(novo), credenciais};
+        anexos[banco] = Mantido{std::move(novo), credenciais, false, identidadeDoArquivo(banco)};
         if (eraAtual) atual = &r;
         return r;
     }
@@ -141,7 +168,7 @@ void Conexao::TrocarBanco(const QString& nome) {
     definirBanco(nome);
     if (mesmo && !mesmo->perdido()) {
         Impl::Mantido* m = impl_->mantido(mesmo);
-        if (m && m->credenciais == impl_->credenciais) {
+        if (m && m->credenciais == impl_->credenciais && !m->arquivoTrocado(nome)) {
             m->aConferir = true;
             impl_->atual = mesmo;
             return;
@@ -271,8 +298,9 @@ void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros)
     avisarOuvintes(conexao_, conexao_.banco(), sql, parametros, false);
     Conexao::Impl& impl = conexao_.impl();
     Anexo* a = &atualDe(impl);
-    // A write is not run twice: one taken without asking is asked before it.
-    if (impl.aConferir(a) && !a->responde()) a = &impl.anexo(conexao_.banco());
+    // A write is not run twice: one taken without asking is asked before it, and one a failure
+    // showed gone is never written to.
+    if ((impl.aConferir(a) || a->perdido()) && !a->responde()) a = &impl.anexo(conexao_.banco());
     qCDebug(logSql).noquote() << textoDoRastro(sql);
     const Parametrizacao p = parametrizar(sql, parametros);
     a->executar(p.sql, p.valores, impl.esperaBloqueio);

@@ -3,6 +3,11 @@
 // again on the next switch.
 #include "BancoDeTeste.h"
 
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
@@ -157,6 +162,123 @@ TEST_P(AnexosTeste, TheDeadlockRepairMakesAFreshAttachment) {
     // The old attachment is gone from the server's list: only the fresh one is left.
     Qry_Geral.LerConsulta("select count(*) as n from mon$attachments where mon$system_flag = 0");
     EXPECT_EQ(Qry_Geral.inteiro("n"), 1);
+}
+
+// An embedded attachment holds its file open: a switch to it after the path was moved away, or
+// after another file (a restore) took the path, attaches afresh instead of going on with the old
+// file, whose writes would be lost. Both by a switch from another database and by a return to the
+// same one after a read of the support database.
+TEST_P(AnexosTeste, ASwitchToAKeptEmbeddedAttachmentWhoseFileWasReplacedAttachesAfresh) {
+    if (noServidor()) GTEST_SKIP() << "files of the embedded engine";
+    const QString suporte = novoSuporteAqui();
+    const QByteArray caminho = QFile::encodeName(banco);
+    const auto trocar = [&](bool mesmoBanco) {
+        if (mesmoBanco)
+            Qry_Geral.LerConsultaEm(suporte, "select count(*) as n from VALORES_PADRAO");
+        else
+            AIBQOR.TrocarBanco(outra);
+    };
+    for (const bool mesmoBanco : {false, true}) {
+        SCOPED_TRACE(mesmoBanco ? "return to the same database" : "switch from another database");
+        AIBQOR.TrocarBanco(banco);
+        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        ASSERT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+
+        // Moved away: the switch fails as a fresh attach does and the connection is closed.
+        trocar(mesmoBanco);
+        ASSERT_EQ(::rename(caminho.constData(), (caminho + ".movido").constData()), 0);
+        EXPECT_THROW(AIBQOR.TrocarBanco(banco), ErroBanco);
+        EXPECT_FALSE(AIBQOR.conectado());
+        ASSERT_EQ(::rename((caminho + ".movido").constData(), caminho.constData()), 0);
+        AIBQOR.TrocarBanco(banco);
+        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+
+        // Replaced by another file: the switch opens the new one, and a write goes there.
+        const QString restaurado = novaLojaAqui(QStringLiteral("restaurada"));
+        executar(restaurado, {"insert into Produtos (Codigo, Nome, Alvora1) values (1000001, 'CAMARA', 5)"});
+        trocar(mesmoBanco);
+        ASSERT_EQ(::rename(QFile::encodeName(restaurado).constData(), caminho.constData()), 0);
+        AIBQOR.TrocarBanco(banco);
+        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        EXPECT_EQ(Qry_Geral.texto("Nome"), QString("CAMARA"));
+        Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = 6 Where Codigo = 1000001");
+        AIBQOR.fecharAnexos();
+        Conexao outraConexao;
+        credenciar(outraConexao);
+        outraConexao.TrocarBanco(banco);
+        Consulta leitura(outraConexao, QStringLiteral("leitura"));
+        leitura.LerConsulta("select Nome, Alvora1 from Produtos where Codigo = 1000001");
+        EXPECT_EQ(leitura.texto("Nome"), QString("CAMARA"));
+        EXPECT_EQ(leitura.real("Alvora1"), 6.0);
+        outraConexao.fecharAnexos();
+        executar(banco, {"update Produtos set Nome = 'PNEU' where Codigo = 1000001"});
+    }
+}
+
+// Over the server, a database shut down and brought back: the attachment the shutdown ended is
+// attached again at the next switch or return, whether a read or a write comes first, and a write
+// never goes to the dead attachment, also on the connection that stayed on the database.
+TEST_P(AnexosTeste, AnAttachmentEndedByAShutdownIsAttachedAgainAndNoWriteGoesToIt) {
+    if (!noServidor()) GTEST_SKIP() << "a shutdown of the server's database";
+    const QString suporte = novoSuporteAqui();
+    const auto gfix = [&](const QStringList& argumentos) {
+        QProcess p;
+        p.start(QStringLiteral("gfix"),
+                argumentos + QStringList{"-user", "SYSDBA", "-password", senhaServidor(), banco});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    const auto desligarEReligar = [&] {
+        gfix({"-shut", "full", "-force", "0"});
+        gfix({"-online", "normal"});
+    };
+    const auto valor = [&] {
+        Conexao c;
+        credenciar(c);
+        c.TrocarBanco(banco);
+        Consulta q(c, QStringLiteral("q"));
+        q.LerConsulta("select Alvora1 from Produtos where Codigo = 1000001");
+        return q.real("Alvora1");
+    };
+    const struct {
+        const char* caso;
+        int troca; // 0: another database, 1: back after a read of the support database, 2: none
+        bool escreverPrimeiro;
+    } casos[] = {
+        {"switch, read first", 0, false}, {"switch, write first", 0, true}, {"return, read first", 1, false},
+        {"return, write first", 1, true}, {"no switch, write", 2, true},
+    };
+    double alvora1 = 20;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        AIBQOR.TrocarBanco(banco);
+        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        ASSERT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+        if (c.troca == 0) AIBQOR.TrocarBanco(outra);
+        if (c.troca == 1) Qry_Geral.LerConsultaEm(suporte, "select count(*) as n from VALORES_PADRAO");
+        desligarEReligar();
+        if (c.troca == 0) AIBQOR.TrocarBanco(banco);
+        if (c.troca == 1) AIBQOR.TrocarBanco(banco);
+        const Parametros novo{{"Alvora1", ++alvora1}};
+        if (c.troca == 2) {
+            // The first write finds the attachment ended and fails with the server's message; the
+            // next one attaches again instead of going to the dead attachment.
+            EXPECT_THROW(
+                Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = :Alvora1 Where Codigo = 1000001",
+                                          {{"Alvora1", 99.0}}),
+                ErroBanco);
+            EXPECT_EQ(valor(), alvora1 - 1);
+        }
+        if (c.escreverPrimeiro)
+            Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = :Alvora1 Where Codigo = 1000001", novo);
+        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+        if (!c.escreverPrimeiro)
+            Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = :Alvora1 Where Codigo = 1000001", novo);
+        EXPECT_EQ(valor(), alvora1);
+        EXPECT_EQ(AIBQOR.banco(), banco);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Acessos, AnexosTeste, testing::Values(Acesso::Embutido, Acesso::Servidor),
