@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds, tests and demonstrates Tarifex on Debian 12.
 #   ./tarifex.sh demo     set up, build, create the demo chain in ./demo and open the workbench
-#   ./tarifex.sh test     set up, build and run the whole test suite (starts a local Firebird server),
-#                         then each fuzz target for a bounded time
-#   ./tarifex.sh fuzz     build the fuzz targets in build-fuzz and run each for a bounded time
+#   ./tarifex.sh test     set up, build and run the whole test suite (starts a local Firebird server
+#                         when none answers), then the fuzz targets at the same time for a bounded time
+#   ./tarifex.sh fuzz     build the fuzz targets in build-fuzz and run them at the same time
 #   ./tarifex.sh build    set up and build only
 #   ./tarifex.sh asan     build the tests with AddressSanitizer/UBSan/LeakSanitizer in build-asan and run them
 set -euo pipefail
@@ -39,43 +39,106 @@ construir() {
 
 testar() {
   local pasta=${1:-build}
-  bash scripts/servidor-firebird.sh start
-  trap 'bash scripts/servidor-firebird.sh stop' EXIT
+  # A server that answers already (a service, another session's) is used and left running: only
+  # one this command started is stopped at its end.
+  if bash scripts/servidor-firebird.sh status >/dev/null 2>&1; then
+    echo "Firebird server already answers on port 3050: the tests use it and leave it running"
+  else
+    bash scripts/servidor-firebird.sh start
+    trap 'bash scripts/servidor-firebird.sh stop' EXIT
+  fi
   export QT_QPA_PLATFORM=offscreen
   export TARIFEX_SERVIDOR_TESTE=localhost
   # A connection that would leave this machine stops the program that tries it.
   export TARIFEX_SOMENTE_LOCAL=1
-  ctest --test-dir "$pasta" --output-on-failure -j2
+  local tarefas
+  tarefas=$(nproc)
+  [ "$tarefas" -gt 4 ] && tarefas=4
+  ctest --test-dir "$pasta" --output-on-failure -j"$tarefas"
 }
 
-# The fuzz targets (libFuzzer needs clang) in their own build folder. Each runs for
-# TARIFEX_FUZZ_SEGUNDOS (60) on fuzz/corpus/<target>, writing what it finds to build-fuzz/novos
-# so the corpus in the repository stays small; a crash fails the run and keeps its input.
+# The fuzz targets (libFuzzer needs clang) in their own build folder, all at the same time. Each
+# first runs again every input of fuzz/corpus/<target> and of build-fuzz/novos/<target> (what earlier
+# runs kept), then new inputs for a bounded time, writing what adds coverage to build-fuzz/novos so
+# the corpus in the repository stays small; a crash fails the run and keeps its input.
+ALVOS_FUZZ=(xlsx ods xls lista ini numero)
+# Seconds after which each target's coverage stopped growing, one core each, seed 1, from the
+# committed corpus (a 150 s run of all six): where the machine has fewer cores than targets, the
+# fuzzing time is shared out in these proportions.
+declare -A PLATO_FUZZ=([xlsx]=143 [ods]=119 [xls]=112 [lista]=78 [ini]=24 [numero]=4)
+
+# One target for $2 seconds with $3 workers (-fork from 2 on); its log in build-fuzz/<target>.log.
+fuzz_alvo() {
+  local alvo=$1 segundos=$2 garfos=$3 maximo=4096
+  [ "$alvo" = xls ] && maximo=8192 # the smallest .xls a spreadsheet program writes is over 5 KB
+  local garfo=()
+  [ "$garfos" -gt 1 ] && garfo=(-fork="$garfos")
+  mkdir -p "build-fuzz/novos/$alvo"
+  # TARIFEX_FUZZ_SEMENTE (default 1) fixes the seed of the mutations; the time bound, and -fork's
+  # workers, still make the new inputs differ from run to run.
+  if ! "./build-fuzz/fuzz_$alvo" "${garfo[@]}" -seed="${TARIFEX_FUZZ_SEMENTE:-1}" -timeout=20 \
+      -max_total_time="$segundos" -max_len="$maximo" -artifact_prefix="build-fuzz/falha-$alvo-" \
+      "build-fuzz/novos/$alvo" "fuzz/corpus/$alvo" >"build-fuzz/$alvo.log" 2>&1; then
+    tail -n 60 "build-fuzz/$alvo.log"
+    echo "fuzz_$alvo failed: its input is in build-fuzz/falha-$alvo-*" >&2
+    return 1
+  fi
+  echo "fuzz_$alvo: ${segundos} s$([ "$garfos" -gt 1 ] && echo ", $garfos workers"): $(tail -n 1 "build-fuzz/$alvo.log")"
+}
+
+# TARIFEX_FUZZ_SEGUNDOS (60) is the time of the phase where every target has a core; where the
+# machine (TARIFEX_FUZZ_NUCLEOS, default nproc) has fewer, the six targets share 6 x that many
+# core-seconds in the proportions above, longest first on the least loaded core.
 fuzz() {
   cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-fuzz -j"$(nproc)"
-  local segundos=${TARIFEX_FUZZ_SEGUNDOS:-60}
-  for alvo in ini numero xlsx ods xls lista; do
-    local maximo=4096
-    [ "$alvo" = xls ] && maximo=8192 # the smallest .xls a spreadsheet program writes is over 5 KB
-    mkdir -p "build-fuzz/novos/$alvo"
-    echo "fuzz_$alvo: ${segundos} s"
-    # A fixed seed (TARIFEX_FUZZ_SEMENTE, default 1) makes a run repeat the same inputs on the same
-    # corpus, so a test run fails only for what a longer run with that seed has already met.
-    if ! "./build-fuzz/fuzz_$alvo" -seed="${TARIFEX_FUZZ_SEMENTE:-1}" -timeout=20 -max_total_time="$segundos" -max_len="$maximo" \
-        -artifact_prefix="build-fuzz/falha-$alvo-" "build-fuzz/novos/$alvo" "fuzz/corpus/$alvo" \
-        >"build-fuzz/$alvo.log" 2>&1; then
-      tail -n 60 "build-fuzz/$alvo.log"
-      echo "fuzz_$alvo failed: its input is in build-fuzz/falha-$alvo-*" >&2
-      return 1
-    fi
-    tail -n 1 "build-fuzz/$alvo.log"
-  done
+  local segundos=${TARIFEX_FUZZ_SEGUNDOS:-60} nucleos=${TARIFEX_FUZZ_NUCLEOS:-$(nproc)}
+  local n=${#ALVOS_FUZZ[@]} pids=() falhou=0 alvo
+  if [ "$nucleos" -ge "$n" ]; then
+    local garfos=$((nucleos / n))
+    for alvo in "${ALVOS_FUZZ[@]}"; do
+      fuzz_alvo "$alvo" "$segundos" "$garfos" &
+      pids+=($!)
+    done
+  else
+    local total=0 i
+    for alvo in "${ALVOS_FUZZ[@]}"; do total=$((total + PLATO_FUZZ[$alvo])); done
+    local fila=() carga=()
+    for ((i = 0; i < nucleos; i++)); do fila[i]=""; carga[i]=0; done
+    # ALVOS_FUZZ is in decreasing order of PLATO_FUZZ.
+    for alvo in "${ALVOS_FUZZ[@]}"; do
+      local tempo=$((n * segundos * PLATO_FUZZ[$alvo] / total)) menor=0
+      [ "$tempo" -lt 2 ] && tempo=2
+      for ((i = 1; i < nucleos; i++)); do [ "${carga[i]}" -lt "${carga[menor]}" ] && menor=$i; done
+      fila[menor]+="$alvo:$tempo "
+      carga[menor]=$((carga[menor] + tempo))
+    done
+    for ((i = 0; i < nucleos; i++)); do
+      (for item in ${fila[i]}; do fuzz_alvo "${item%%:*}" "${item##*:}" 1 || exit 1; done) &
+      pids+=($!)
+    done
+  fi
+  for pid in "${pids[@]}"; do wait "$pid" || falhou=1; done
+  return "$falhou"
 }
 
 case "${1:-}" in
   build) instalar; construir build ;;
-  test) instalar; construir build; testar build; fuzz ;;
+  test)
+    instalar; construir build
+    if [ "$(nproc)" -ge 10 ]; then
+      # Cores enough for the suite's four programs at a time and every fuzz target: both at once,
+      # the fuzz output shown after the suite's.
+      export TARIFEX_FUZZ_NUCLEOS=${TARIFEX_FUZZ_NUCLEOS:-$(($(nproc) - 4))}
+      fuzz >build/fuzz.log 2>&1 &
+      pid_fuzz=$!
+      testes=0; testar build || testes=$?
+      alvos=0; wait "$pid_fuzz" || alvos=$?
+      cat build/fuzz.log
+      [ "$testes" -eq 0 ] && [ "$alvos" -eq 0 ]
+    else
+      testar build; fuzz
+    fi ;;
   fuzz) instalar; fuzz ;;
   asan)
     instalar; construir build-asan -DCMAKE_BUILD_TYPE=Debug -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF
