@@ -11,6 +11,7 @@
 // neither is taken from the command line.
 #include "Plugin.h"
 #include "Sair.h"
+#include "ui/TraducoesQt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     if (!temDesktop()) return semDesktop(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
+    // Qt's own buttons and file dialogs in Portuguese, as the host's menus and the workbench.
+    tarifex::CarregarTraducoesQt();
     QStringList args = app.arguments().mid(1);
     Sessao sessao;
     bool abrir = false;

@@ -2,6 +2,7 @@
 
 #include "ui/QtInteracao.h"
 #include "ui/TFormPrincipal.h"
+#include "ui/TraducoesQt.h"
 #include "workbench/Inicio.h"
 #include "workbench/Workbench.h"
 
@@ -29,6 +30,8 @@ void ChamarSetLibOpen(std::int32_t valorHost) {
 void AbrirWorkbench(const QString& caption, void* dono, std::int32_t valorHost, const QString& banco,
                     const QString& usuario, const QString& senha) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return; // no window system to show it on
+    // The host's own Qt texts may be in English; the workbench's dialogs read Portuguese throughout.
+    CarregarTraducoesQt();
     QWidget* owner = static_cast<QWidget*>(dono);
     TFormPrincipal* janela = nullptr;
     try {

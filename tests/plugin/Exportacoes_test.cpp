@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 
@@ -75,6 +77,10 @@ TEST_F(Exportacoes, CallProcOpensAConnectedWorkbenchOwnedByTheHostAndHandsBackTh
     EXPECT_FALSE(janela->findChild<QWidget*>("Panel1")->isVisible());
     EXPECT_FALSE(janela->findChild<QWidget*>("panCompras")->isVisible());
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join('|').toStdString();
+    // From the plug-in's start on, Qt's own buttons read Portuguese in the host's application.
+    QMessageBox pergunta(QMessageBox::Question, "Confirmação", "Gravar?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(pergunta.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(pergunta.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
 
     delete dono;
     EXPECT_TRUE(janela.isNull()) << "the window goes with its owner";

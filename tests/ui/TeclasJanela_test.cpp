@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -156,7 +157,10 @@ TEST_F(TeclasJanela, TextPastedIntoTheCodeFieldKeepsOnlyItsDigits) {
     const auto colarComMenu = [](QLineEdit* e) {
         std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
         for (QAction* a : menu->actions())
-            if (a->text().startsWith("&Paste")) a->trigger();
+            // Found by its shortcut: the caption is in the language of Qt's translations.
+            if (a->text().endsWith(u'\t' +
+                                   QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                a->trigger();
     };
     struct Caso {
         const char* como;
