@@ -44,7 +44,8 @@ testar() {
   if bash scripts/servidor-firebird.sh status >/dev/null 2>&1; then
     echo "Firebird server already answers on port 3050: the tests use it and leave it running"
   else
-    bash scripts/servidor-firebird.sh start
+    # (|| return: testar may run where a failure does not end the script by itself)
+    bash scripts/servidor-firebird.sh start || return 1
     trap 'bash scripts/servidor-firebird.sh stop' EXIT
   fi
   export QT_QPA_PLATFORM=offscreen
