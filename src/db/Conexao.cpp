@@ -35,8 +35,7 @@ int esperaBloqueioDoAmbiente() {
     return ok && segundos >= 0 ? segundos : kEsperaBloqueioPadrao;
 }
 
-// The identity of the file an embedded database name opens (device and inode), or none for a name
-// with a server part or a path that names no file now.
+// The identity of a file (device and inode), or none for a path that names no file now.
 struct IdentidadeArquivo {
     bool conhecida = false;
     dev_t dispositivo = 0;
@@ -44,11 +43,16 @@ struct IdentidadeArquivo {
     bool operator==(const IdentidadeArquivo&) const = default;
 };
 
-IdentidadeArquivo identidadeDoArquivo(const QString& banco) {
+IdentidadeArquivo identidadeDoArquivo(const QByteArray& caminho) {
     struct stat st {};
-    if (!servidorDoBanco(banco).isEmpty() || ::stat(QFile::encodeName(banco).constData(), &st) != 0)
-        return {};
+    if (caminho.isEmpty() || ::stat(caminho.constData(), &st) != 0) return {};
     return {true, st.st_dev, st.st_ino};
+}
+
+// The file an embedded database name opens, encoded for the system; empty for a name with a server
+// part.
+QByteArray arquivoDoBanco(const QString& banco) {
+    return servidorDoBanco(banco).isEmpty() ? QFile::encodeName(banco) : QByteArray();
 }
 
 } // namespace
@@ -65,9 +69,11 @@ struct Conexao::Impl {
         // The file an embedded attachment was opened on. The engine keeps that file open: after the
         // path was moved away or a restore put another file there, the kept attachment would go on
         // reading and writing the old one.
+        // One stat a switch: the path is encoded once.
+        QByteArray caminhoArquivo;
         IdentidadeArquivo arquivo;
-        bool arquivoTrocado(const QString& banco) const {
-            return arquivo.conhecida && !(identidadeDoArquivo(banco) == arquivo);
+        bool arquivoTrocado() const {
+            return arquivo.conhecida && !(identidadeDoArquivo(caminhoArquivo) == arquivo);
         }
     };
     std::map<QString, Mantido> anexos;
@@ -88,7 +94,7 @@ struct Conexao::Impl {
         const auto achado = anexos.find(banco);
         if (achado != anexos.end()) {
             Mantido& m = achado->second;
-            const bool valido = m.credenciais == credenciais && !m.arquivoTrocado(banco);
+            const bool valido = m.credenciais == credenciais && !m.arquivoTrocado();
             if (valido && semPerguntar && !m.anexo->perdido()) {
                 m.aConferir = true;
                 return *m.anexo;
@@ -104,7 +110,9 @@ struct Conexao::Impl {
         conferirDestino(banco);
         auto novo = std::make_unique<Anexo>(banco, usuario, senha);
         Anexo& r = *novo;
-        anexos[banco] = Mantido{std::move(novo), credenciais, false, identidadeDoArquivo(banco)};
+        QByteArray caminho = arquivoDoBanco(banco);
+        const IdentidadeArquivo identidade = identidadeDoArquivo(caminho);
+        anexos[banco] = Mantido{std::move(novo), credenciais, false, std::move(caminho), identidade};
         if (eraAtual) atual = &r;
         return r;
     }
@@ -168,7 +176,7 @@ void Conexao::TrocarBanco(const QString& nome) {
     definirBanco(nome);
     if (mesmo && !mesmo->perdido()) {
         Impl::Mantido* m = impl_->mantido(mesmo);
-        if (m && m->credenciais == impl_->credenciais && !m->arquivoTrocado(nome)) {
+        if (m && m->credenciais == impl_->credenciais && !m->arquivoTrocado()) {
             m->aConferir = true;
             impl_->atual = mesmo;
             return;
