@@ -94,12 +94,15 @@ struct Conexao::Impl {
         const auto achado = anexos.find(banco);
         if (achado != anexos.end()) {
             Mantido& m = achado->second;
-            const bool valido = m.credenciais == credenciais && !m.arquivoTrocado();
-            if (valido && semPerguntar && !m.anexo->perdido()) {
+            // The file is looked at by a switch and before a write, not by a read of another
+            // database (the support database's, at every activation) nor by a return to the one
+            // the connection is on: a read of the old file loses nothing, and the stat would cost
+            // the activation half its time.
+            if (m.credenciais == credenciais && semPerguntar && !m.anexo->perdido()) {
                 m.aConferir = true;
                 return *m.anexo;
             }
-            if (valido && m.anexo->responde()) {
+            if (m.credenciais == credenciais && !m.arquivoTrocado() && m.anexo->responde()) {
                 m.aConferir = false;
                 return *m.anexo;
             }
@@ -176,7 +179,7 @@ void Conexao::TrocarBanco(const QString& nome) {
     definirBanco(nome);
     if (mesmo && !mesmo->perdido()) {
         Impl::Mantido* m = impl_->mantido(mesmo);
-        if (m && m->credenciais == impl_->credenciais && !m->arquivoTrocado()) {
+        if (m && m->credenciais == impl_->credenciais) {
             m->aConferir = true;
             impl_->atual = mesmo;
             return;
@@ -308,7 +311,11 @@ void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros)
     Anexo* a = &atualDe(impl);
     // A write is not run twice: one taken without asking is asked before it, and one a failure
     // showed gone is never written to.
-    if ((impl.aConferir(a) || a->perdido()) && !a->responde()) a = &impl.anexo(conexao_.banco());
+    // Nor to a file the path no longer names (moved away, or replaced by a restore): the write goes
+    // where a fresh attachment goes, or fails as attaching does.
+    const Conexao::Impl::Mantido* m = impl.mantido(a);
+    if ((m && m->arquivoTrocado()) || ((impl.aConferir(a) || a->perdido()) && !a->responde()))
+        a = &impl.anexo(conexao_.banco());
     qCDebug(logSql).noquote() << textoDoRastro(sql);
     const Parametrizacao p = parametrizar(sql, parametros);
     a->executar(p.sql, p.valores, impl.esperaBloqueio);

@@ -164,45 +164,58 @@ TEST_P(AnexosTeste, TheDeadlockRepairMakesAFreshAttachment) {
     EXPECT_EQ(Qry_Geral.inteiro("n"), 1);
 }
 
-// An embedded attachment holds its file open: a switch to it after the path was moved away, or
-// after another file (a restore) took the path, attaches afresh instead of going on with the old
-// file, whose writes would be lost. Both by a switch from another database and by a return to the
-// same one after a read of the support database.
-TEST_P(AnexosTeste, ASwitchToAKeptEmbeddedAttachmentWhoseFileWasReplacedAttachesAfresh) {
+// An embedded attachment holds its file open: after the path was moved away, or another file (a
+// restore) took it, a switch to the kept attachment attaches afresh instead of going on with the
+// old file, and so does a write on the database the connection stayed on (after a read of the
+// support database): no write goes to the old file, where it would be lost.
+TEST_P(AnexosTeste, AKeptEmbeddedAttachmentWhoseFileWasReplacedIsAttachedAfreshBeforeASwitchOrAWrite) {
     if (noServidor()) GTEST_SKIP() << "files of the embedded engine";
     const QString suporte = novoSuporteAqui();
     const QByteArray caminho = QFile::encodeName(banco);
-    const auto trocar = [&](bool mesmoBanco) {
-        if (mesmoBanco)
-            Qry_Geral.LerConsultaEm(suporte, "select count(*) as n from VALORES_PADRAO");
-        else
-            AIBQOR.TrocarBanco(outra);
-    };
-    for (const bool mesmoBanco : {false, true}) {
-        SCOPED_TRACE(mesmoBanco ? "return to the same database" : "switch from another database");
+    const QString escrita = "Update Produtos Set Alvora1 = :Alvora1 Where Codigo = 1000001";
+    for (const bool ficou : {false, true}) {
+        SCOPED_TRACE(ficou ? "stayed on the database" : "switch from another database");
+        const auto sair = [&] {
+            if (ficou)
+                Qry_Geral.LerConsultaEm(suporte, "select count(*) as n from VALORES_PADRAO");
+            else
+                AIBQOR.TrocarBanco(outra);
+        };
         AIBQOR.TrocarBanco(banco);
         Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
         ASSERT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
 
-        // Moved away: the switch fails as a fresh attach does and the connection is closed.
-        trocar(mesmoBanco);
+        // Moved away: the switch, or the write, fails as a fresh attach does and the connection
+        // is closed; nothing was written to the moved file.
+        sair();
         ASSERT_EQ(::rename(caminho.constData(), (caminho + ".movido").constData()), 0);
-        EXPECT_THROW(AIBQOR.TrocarBanco(banco), ErroBanco);
+        if (ficou) {
+            AIBQOR.TrocarBanco(banco);
+            EXPECT_THROW(Qry_Geral.ExecutarComando(escrita, {{"Alvora1", 99.0}}), ErroBanco);
+        } else {
+            EXPECT_THROW(AIBQOR.TrocarBanco(banco), ErroBanco);
+        }
         EXPECT_FALSE(AIBQOR.conectado());
         ASSERT_EQ(::rename((caminho + ".movido").constData(), caminho.constData()), 0);
         AIBQOR.TrocarBanco(banco);
-        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        Qry_Geral.LerConsulta("select Nome, Alvora1 from Produtos where Codigo = 1000001");
         EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
+        EXPECT_EQ(Qry_Geral.real("Alvora1"), 10.0);
 
-        // Replaced by another file: the switch opens the new one, and a write goes there.
+        // Replaced by another file: the write goes to the new one, and so do the reads after it.
         const QString restaurado = novaLojaAqui(QStringLiteral("restaurada"));
         executar(restaurado, {"insert into Produtos (Codigo, Nome, Alvora1) values (1000001, 'CAMARA', 5)"});
-        trocar(mesmoBanco);
+        sair();
         ASSERT_EQ(::rename(QFile::encodeName(restaurado).constData(), caminho.constData()), 0);
         AIBQOR.TrocarBanco(banco);
-        Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+        if (!ficou) {
+            Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
+            EXPECT_EQ(Qry_Geral.texto("Nome"), QString("CAMARA"));
+        }
+        Qry_Geral.ExecutarComando(escrita, {{"Alvora1", 6.0}});
+        Qry_Geral.LerConsulta("select Nome, Alvora1 from Produtos where Codigo = 1000001");
         EXPECT_EQ(Qry_Geral.texto("Nome"), QString("CAMARA"));
-        Qry_Geral.ExecutarComando("Update Produtos Set Alvora1 = 6 Where Codigo = 1000001");
+        EXPECT_EQ(Qry_Geral.real("Alvora1"), 6.0);
         AIBQOR.fecharAnexos();
         Conexao outraConexao;
         credenciar(outraConexao);
@@ -212,7 +225,7 @@ TEST_P(AnexosTeste, ASwitchToAKeptEmbeddedAttachmentWhoseFileWasReplacedAttaches
         EXPECT_EQ(leitura.texto("Nome"), QString("CAMARA"));
         EXPECT_EQ(leitura.real("Alvora1"), 6.0);
         outraConexao.fecharAnexos();
-        executar(banco, {"update Produtos set Nome = 'PNEU' where Codigo = 1000001"});
+        executar(banco, {"update Produtos set Nome = 'PNEU', Alvora1 = 10 where Codigo = 1000001"});
     }
 }
 
