@@ -1,5 +1,6 @@
 #include "batch/ProcessarItem.h"
 
+#include "db/Conexao.h"
 #include "saving/Codigos.h"
 #include "saving/FlagsProduto.h"
 #include "saving/Gravacao.h"
@@ -101,9 +102,31 @@ void digitarNiveis(Workbench& w, const ItemLote& item, const OpcoesExecucao& o, 
     }
 }
 
+// Whether the product load finds the code (the product query's own rows: the code and its
+// family's normal product).
+bool produtoCarregavel(Workbench& w, long long codigo) {
+    w.qry_Geral2.LerConsulta(QStringLiteral("Select p.Codigo From Produtos p Inner Join Produtos pnr on "
+                                            "(pnr.Codigo = p.Codigo_Referencia) Where p.Codigo = :Codigo"),
+                             {{"Codigo", codigo}});
+    return !w.qry_Geral2.vazia();
+}
+
+// The save keeps the item's previous prices only once it writes; never beyond this item.
+class PrecoAnteriorNaGravacao {
+  public:
+    PrecoAnteriorNaGravacao(Gravacao& g, long long codigo) : g(g) { g.GuardarPrecoAnteriorDe = codigo; }
+    ~PrecoAnteriorNaGravacao() { g.GuardarPrecoAnteriorDe = 0; }
+    PrecoAnteriorNaGravacao(const PrecoAnteriorNaGravacao&) = delete;
+    PrecoAnteriorNaGravacao& operator=(const PrecoAnteriorNaGravacao&) = delete;
+
+  private:
+    Gravacao& g;
+};
+
 } // namespace
 
-void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade) {
+DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
+                           int quantidade) {
     Gravacao& gravacao = w.gravacao();
     const long long codigo = item.inteiro(C::Codigo);
     const long long codRef = item.inteiro(C::CodRef);
@@ -112,6 +135,24 @@ void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int po
     const bool regraCalculo = item.inteiro(C::RegraPrecoCalculo) == 0;
     const QString tabela = item.texto(C::Tabela);
     bool processado = false;
+    const QString registro = QStringLiteral(" registro ") + QString::number(posicao) + QLatin1Char('/') +
+                             QString::number(quantidade);
+
+    // A product to calculate that the workbench cannot load ends "NÃO" with nothing written for
+    // it; the load still shows the buyer why, with no transaction open.
+    const bool calcular = o.ListaTemPrecos && !o.NaoCalcular && item.texto(C::Calculado) != kNao &&
+                          item.real(C::NovoPreco1) > 0;
+    if (calcular && !produtoCarregavel(w, codigo)) {
+        mostrarNoLabel8(w, QStringLiteral("Calculando o código ") + textoCodigo + registro);
+        w.ctl(QStringLiteral("eCodigo")).setTexto(textoCodigo);
+        for (const char* campo : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
+            w.focar(QString::fromLatin1(campo));
+        item.definir(C::Calculado, kNao);
+        return {};
+    }
+
+    // Every write of the item from here on commits together, or none of them does.
+    TransacaoGravacao transacao(w.AIBQOR);
 
     // 1. Flags.
     QString flags[6];
@@ -147,19 +188,21 @@ void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int po
     const long long qtd = inteiroDoTexto(quantidadeTexto);
     if (qtd > 0) gravacao.GravarQuantidade(codigo, qtd);
 
-    const QString registro = QStringLiteral(" registro ") + QString::number(posicao) + QLatin1Char('/') +
-                             QString::number(quantidade);
     Ficha& f = w.ficha;
     if (o.ListaTemPrecos && !o.NaoCalcular) {
         // 7. Full calculation.
         // 7.1 Marked at import: left as it is.
-        if (item.texto(C::Calculado) == kNao) return;
+        if (item.texto(C::Calculado) == kNao) {
+            transacao.confirmar();
+            return {transacao.gravou()};
+        }
         // 7.2
         mostrarNoLabel8(w, QStringLiteral("Calculando o código ") + textoCodigo + registro);
         // 7.3
         if (!(item.real(C::NovoPreco1) > 0)) {
             item.definir(C::Calculado, kNao);
-            return;
+            transacao.confirmar();
+            return {transacao.gravou()};
         }
         // 7.4 The product load, as when the code is typed.
         w.ctl(QStringLiteral("eCodigo")).setTexto(textoCodigo);
@@ -179,8 +222,9 @@ void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int po
         if (tabela == QStringLiteral("S")) w.promocoes().IncluirNaTabela(codigo, codRef);
         // 7.9 The save of "Gravar (F5)", called directly so that the batch marker stays set. A
         // save that one of its checks refused has written nothing: the item is not processed.
+        // The previous prices are kept by the save itself once its checks passed.
         if (o.PermitirLucroNegativo || f.eLucro.valor() > 0) {
-            if (o.GuardarPrecoAnterior && principal) gravacao.SalvarPrecoAnterior(codigo);
+            PrecoAnteriorNaGravacao anterior(gravacao, o.GuardarPrecoAnterior && principal ? codigo : 0);
             w.ctl(QStringLiteral("btGravar")).setHabilitado(true);
             gravacao.GravarCalculo();
             processado = gravacao.GravacaoConcluida;
@@ -189,38 +233,42 @@ void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int po
         }
     } else if (o.ListaTemPrecos && o.NaoCalcular) {
         // 8. Price update only.
+        // Which prices step 8.4 or 8.5 writes, decided first: the previous prices are kept only
+        // when the item's prices are written.
+        const bool derivados = regraCalculo && item.real(C::NovoPreco1) > 0;
+        // A level without a new price keeps its current one; all six must be above 0.
+        double precos[6];
+        bool seis = !regraCalculo;
+        for (int n = 1; n <= 6 && seis; ++n) {
+            const double novo = item.real(campoNovoPreco(n));
+            precos[n - 1] = novo > 0 ? novo : item.real(campoPreco(n));
+            seis = precos[n - 1] > 0;
+        }
         // 8.1
         w.PrecosDefinidos = false;
-        if (o.GuardarPrecoAnterior && principal) gravacao.SalvarPrecoAnterior(codigo);
+        if (o.GuardarPrecoAnterior && principal && (derivados || seis)) gravacao.SalvarPrecoAnterior(codigo);
         // 8.2
         mostrarNoLabel8(w, QStringLiteral("Definindo preços para o código ") + textoCodigo + registro);
         // 8.3
         processado = false;
         // 8.4
-        if (regraCalculo && item.real(C::NovoPreco1) > 0) {
+        if (derivados) {
             gravacao.GravarPrecosDerivados(codigo, item.real(C::NovoPreco1));
             w.PrecosDefinidos = processado = true;
         }
-        // 8.5 A level without a new price keeps its current one; all six must be above 0.
-        if (!regraCalculo) {
-            double precos[6];
-            bool todos = true;
-            for (int n = 1; n <= 6; ++n) {
-                const double novo = item.real(campoNovoPreco(n));
-                precos[n - 1] = novo > 0 ? novo : item.real(campoPreco(n));
-                todos = todos && precos[n - 1] > 0;
-            }
-            if (todos) {
-                gravacao.GravarSeisPrecos(codigo, precos[0], precos[1], precos[2], precos[3], precos[4],
-                                          precos[5]);
-                w.PrecosDefinidos = processado = true;
-            }
+        // 8.5
+        if (seis) {
+            gravacao.GravarSeisPrecos(codigo, precos[0], precos[1], precos[2], precos[3], precos[4],
+                                      precos[5]);
+            w.PrecosDefinidos = processado = true;
         }
         // 8.6
         if (w.PrecosDefinidos && tabela == QStringLiteral("S")) w.promocoes().IncluirNaTabela(codigo, codRef);
     }
     // 9.
     item.definir(C::Calculado, processado ? kSim : kNao);
+    transacao.confirmar();
+    return {transacao.gravou()};
 }
 
 } // namespace tarifex
