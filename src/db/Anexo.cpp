@@ -525,8 +525,8 @@ Resultado Anexo::ler(const QString& sql, const std::vector<QVariant>& valores, i
 }
 
 Resultado Anexo::executar(const QString& sql, const std::vector<QVariant>& valores, int esperaBloqueio) {
+    if (emGravacao_) return escreverNaGravacao(sql, valores, esperaBloqueio);
     Comando& c = preparar(sql);
-    if (emGravacao_) return escreverNaGravacao(c, sql, valores, esperaBloqueio);
     const QByteArray tpb = parametrosTransacao(kEscritaUnica, esperaBloqueio);
     isc_tr_handle transacao = 0;
     ISC_STATUS_ARRAY st;
@@ -549,19 +549,20 @@ void Anexo::abrirGravacao() {
     emGravacao_ = true;
 }
 
-Resultado Anexo::escreverNaGravacao(Comando& c, const QString& sql, const std::vector<QVariant>& valores,
+Resultado Anexo::escreverNaGravacao(const QString& sql, const std::vector<QVariant>& valores,
                                     int esperaBloqueio) {
     if (!falhaGravacao_.isEmpty()) throw ErroBanco(falhaGravacao_);
-    ISC_STATUS_ARRAY st;
-    if (!gravacao_) {
-        const QByteArray tpb = parametrosTransacao(kEscritaGravacao, esperaBloqueio);
-        if (isc_start_transaction(st, &gravacao_, 1, &db_, static_cast<unsigned short>(tpb.size()),
-                                  tpb.constData())) {
-            gravacao_ = 0;
-            falhar(st);
-        }
-    }
     try {
+        Comando& c = preparar(sql);
+        ISC_STATUS_ARRAY st;
+        if (!gravacao_) {
+            const QByteArray tpb = parametrosTransacao(kEscritaGravacao, esperaBloqueio);
+            if (isc_start_transaction(st, &gravacao_, 1, &db_, static_cast<unsigned short>(tpb.size()),
+                                      tpb.constData())) {
+                gravacao_ = 0;
+                falhar(st);
+            }
+        }
         Resultado r = rodar(c, valores, gravacao_);
         ++escritasPendentes_;
         return r;
@@ -570,7 +571,7 @@ Resultado Anexo::escreverNaGravacao(Comando& c, const QString& sql, const std::v
         descartar(sql);
         throw;
     } catch (...) {
-        falhaGravacao_ = QStringLiteral("The save's transaction was interrupted");
+        falhaGravacao_ = QStringLiteral("The transaction of the save was interrupted");
         descartar(sql);
         throw;
     }

@@ -70,7 +70,7 @@ class Anexo {
     Comando& preparar(const QString& sql);
     void descartar(const QString& sql);
     void iniciarLeitura();
-    Resultado escreverNaGravacao(Comando& c, const QString& sql, const std::vector<QVariant>& valores,
+    Resultado escreverNaGravacao(const QString& sql, const std::vector<QVariant>& valores,
                                  int esperaBloqueio);
     Resultado rodar(Comando& c, const std::vector<QVariant>& valores, isc_tr_handle& transacao);
     [[noreturn]] void falhar(const ISC_STATUS* status);

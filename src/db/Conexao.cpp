@@ -81,9 +81,13 @@ struct Conexao::Impl {
     // The attachment a write under the open transaction goes to: the one it is on, never another
     // database. Until its first write an attachment found ended is replaced, as for any write.
     Anexo& anexoDaGravacao(const QString& banco) {
-        if (banco != bancoGravacao)
-            throw ErroBanco(QStringLiteral("A write to %1 inside the transaction of a save on %2")
-                                .arg(banco, bancoGravacao));
+        if (banco != bancoGravacao) {
+            const QString recusa = QStringLiteral("A write to %1 inside the transaction of a save on %2")
+                                       .arg(banco, bancoGravacao);
+            // What the save wrote is not committed without this write.
+            if (gravacao) gravacao->desfazerGravacao(false, recusa);
+            throw ErroBanco(recusa);
+        }
         if (gravacaoPerdida) throw ErroBanco(conexaoPerdida());
         if (!atual) throw ErroBanco(QStringLiteral("Database not open"));
         Anexo* a = atual;
