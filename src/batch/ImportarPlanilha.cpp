@@ -2,6 +2,7 @@
 #include "batch/ConsultaLote.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
+#include "batch/MotivosLote.h"
 #include "batch/ValoresCelula.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
@@ -224,6 +225,7 @@ void JanelaLote::ImportarPlanilha() {
                                 falha = falha || (novo[n] > 0 && novo[n] < minimo2);
                             if (falha) {
                                 item.definir(CampoLote::Calculado, u"NÃO"_s);
+                                item.definir(CampoLote::Motivo, motivo::abaixoDoMinimo);
                                 ultimaFalha = referencia;
                             }
                         }

@@ -32,9 +32,9 @@ TEST_F(ImportacaoLote, FecharGravaAListaInteiraEAbrirATrazDeVolta) {
     const QString arquivo = JanelaLote::caminhoArquivoTrabalho();
     EXPECT_EQ(arquivo, pastaLista + u"/CalcTemp.xml"_s);
     ASSERT_TRUE(QFile::exists(arquivo));
-    // The file keeps the 45 fields with their types and sizes.
+    // The file keeps every field of the list (the 45, then what a run wrote) with its type and size.
     const ConteudoLista conteudo = LerArquivoLista(arquivo);
-    ASSERT_EQ(conteudo.campos.size(), 45u);
+    ASSERT_EQ(conteudo.campos.size(), static_cast<size_t>(QuantidadeCamposLote));
     EXPECT_EQ(conteudo.campos[2].nome, u"Produto"_s);
     EXPECT_EQ(conteudo.campos[2].tamanho, 60);
     EXPECT_EQ(conteudo.campos[33].nome, u"Flag6"_s);
@@ -99,6 +99,8 @@ TEST_F(ImportacaoLote, ExportarEscreveOsRotulosEOsItensVisiveis) {
     EXPECT_EQ(planilha->celula(1, 1, 4).texto, u"Valor Base"_s);
     EXPECT_EQ(planilha->celula(1, 1, 6).texto, u"Novo Preço 1"_s);
     EXPECT_EQ(planilha->celula(1, 1, 45).texto, u"PrecoMinimo2"_s);
+    EXPECT_EQ(planilha->celula(1, 1, 46).texto, u"Gravado 1"_s);
+    EXPECT_EQ(planilha->celula(1, 1, 52).texto, u"Motivo"_s);
     EXPECT_EQ(planilha->celula(1, 3, 1).numero, 1000004.0);
     EXPECT_EQ(planilha->celula(1, 2, 6).numero, 12.5);
     EXPECT_EQ(planilha->celula(1, 2, 28).texto, u"NÃO"_s);

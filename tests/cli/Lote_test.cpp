@@ -4,6 +4,7 @@
 
 #include "batch/ArquivoLista.h"
 #include "batch/EscritaPlanilha.h"
+#include "batch/ListaLote.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(LoteCli, ImportaEImprimeUmaLinhaPorItemEOResumo) {
     const auto v = linhas(r);
     ASSERT_EQ(v.size(), 3u); // 1000001, 1000005 (kept by its flag), the summary
     const QJsonObject primeiro = v[0][u"item"_s].toObject();
-    EXPECT_EQ(primeiro.size(), 45);
+    EXPECT_EQ(primeiro.size(), QuantidadeCamposLote);
     EXPECT_EQ(primeiro[u"Codigo"_s].toInt(), 1000001);
     EXPECT_EQ(primeiro[u"CodRef"_s].toInt(), 1000001);
     EXPECT_EQ(primeiro[u"Empresa"_s].toString(), u"ALVORA"_s);
