@@ -318,6 +318,7 @@ void processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int po
         }
         // 8.5 A level without a new price keeps its current one; all six must be above 0.
         if (bloqueio.isEmpty() && !regraCalculo) {
+            campoAtual = QStringLiteral("NovoPreco1 a NovoPreco6");
             double precos[6];
             bool todos = true;
             for (int n = 1; n <= 6; ++n) {
