@@ -248,7 +248,8 @@ void JanelaLote::ImportarPlanilha() {
                         for (int n = 1; n <= 3; ++n)
                             if (!compras[n - 1].isEmpty()) item.definir(campoCompras(n), compras[n - 1]);
                         item.definir(CampoLote::Obs, obs.isEmpty() ? u"-"_s : obs);
-                        if (!marca.isEmpty()) item.definir(CampoLote::Tabela, marca);
+                        // The mark starts as the empty text, as every text of a new item.
+                        item.definirTexto(CampoLote::Tabela, marca);
                         item.definir(CampoLote::RegraPrecoCalculo, regra);
                         if (mapeada(tab.Quantidade) && !principal) {
                             const Celula c = celula(tab.Quantidade, linha);

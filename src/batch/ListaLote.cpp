@@ -197,6 +197,12 @@ void ItemLote::definir(CampoLote campo, const QVariant& valor) {
     }
 }
 
+void ItemLote::definirTexto(CampoLote campo, const QString& texto) {
+    const DefinicaoCampoLote& d = definicao(campo);
+    if (d.tipo != TipoCampoLote::Texto) throw Erro(u"O campo %1 não é de texto"_s.arg(d.nome));
+    valores_[static_cast<int>(campo)] = texto.isNull() ? QString(u""_s) : texto.left(d.tamanho);
+}
+
 QString ItemLote::texto(CampoLote campo) const {
     const QVariant& v = valor(campo);
     if (v.isNull()) return {};

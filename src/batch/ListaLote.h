@@ -102,6 +102,9 @@ class ItemLote {
     // takes only whole numbers) or ErroConversao is thrown; a number into an integer field is
     // rounded half to even; a text is cut to the field's size.
     void definir(CampoLote campo, const QVariant& valor);
+    // A text field set to a text kept as it is, the empty text included (it is not null); cut to
+    // the field's size. Throws Erro for a field that is no text.
+    void definirTexto(CampoLote campo, const QString& texto);
     void limpar(CampoLote campo) { valores_[static_cast<int>(campo)] = QVariant(); }
 
     // The stored value: QVariant() when null, else int, double or QString.
