@@ -83,6 +83,9 @@ TEST_F(ImportacaoLote, ExportarEscreveOsRotulosEOsItensVisiveis) {
     janela->csDados.adicionar(itemDe(1000003, u"SIM"_s, 2.0));
     janela->csDados.adicionar(itemDe(1000004, u"NÃO"_s, {}));
     janela->csDados.adicionar(itemDe(1000005, u"NÃO"_s, {}));
+    // What a run left: the reason of a "NÃO" and a price it wrote.
+    janela->csDados.item(0).definir(CampoLote::Motivo, u"Preços travados"_s);
+    janela->csDados.item(2).definir(CampoLote::PrecoGravado1, 20.985);
     janela->Filtrar(u"Não calculado"_s);
     b->dialogos.limpar();
     // The user picks a name ending in .xls: the workbook is .xlsx and is named so.
@@ -101,6 +104,9 @@ TEST_F(ImportacaoLote, ExportarEscreveOsRotulosEOsItensVisiveis) {
     EXPECT_EQ(planilha->celula(1, 1, 45).texto, u"PrecoMinimo2"_s);
     EXPECT_EQ(planilha->celula(1, 1, 46).texto, u"Gravado 1"_s);
     EXPECT_EQ(planilha->celula(1, 1, 52).texto, u"Motivo"_s);
+    EXPECT_EQ(planilha->celula(1, 2, 52).texto, u"Preços travados"_s);
+    EXPECT_EQ(planilha->celula(1, 3, 46).numero, 20.99) << "a price in its display format";
+    EXPECT_EQ(planilha->celula(1, 3, 52).tipo, Celula::Tipo::Vazia);
     EXPECT_EQ(planilha->celula(1, 3, 1).numero, 1000004.0);
     EXPECT_EQ(planilha->celula(1, 2, 6).numero, 12.5);
     EXPECT_EQ(planilha->celula(1, 2, 28).texto, u"NÃO"_s);
