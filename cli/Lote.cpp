@@ -117,6 +117,7 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             return std::nullopt;
         }
     }
+    if (a.continuar) a.executar = true;
     if (!a.executar &&
         (a.naoCalcular || a.guardarPrecoAnterior || a.permitirLucroNegativo || a.maiorValor || a.sim)) {
         erro = u"the run's options (--nao-calcular, --guardar-preco-anterior, --permitir-lucro-negativo, "
@@ -131,7 +132,6 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
         erro = u"--obedecer-minimo and --aumentar act at import, which --continuar does not run"_s;
         return std::nullopt;
     }
-    if (a.continuar) a.executar = true;
     if (a.loja.isEmpty() || (a.planilha.isEmpty() && !a.continuar)) {
         erro = u"--loja and --planilha (or --continuar) are required"_s;
         return std::nullopt;
