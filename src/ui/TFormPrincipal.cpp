@@ -198,10 +198,16 @@ void TFormPrincipal::aposDespacho() {
     if (ativacaoPendente_ && !ativando_) QTimer::singleShot(0, this, [this] { executarAtivacao(); });
     if (fecharAposExecucao_ && !w_->automatico().executando()) {
         fecharAposExecucao_ = false;
-        // The close the run held back, then the program's end when no window is left, as "Sair"
-        // does.
-        QTimer::singleShot(0, this, [this] {
-            if (!close()) return;
+        const bool todas = fecharTodasAposExecucao_;
+        fecharTodasAposExecucao_ = false;
+        QTimer::singleShot(0, this, [this, todas] {
+            if (!todas) {
+                close();
+                return;
+            }
+            // The program's own close of every window (the host's "Sair") that the run held back:
+            // done again now, and the program ends when no window is left, as "Sair" does.
+            QApplication::closeAllWindows();
             for (QWidget* janela : QApplication::topLevelWidgets())
                 if (janela->isVisible() && janela->windowType() != Qt::Popup &&
                     janela->windowType() != Qt::ToolTip)
@@ -216,6 +222,9 @@ void TFormPrincipal::closeEvent(QCloseEvent* evento) {
     // file holds the marks; the run shows no review then.
     if (w_->automatico().executando()) {
         fecharAposExecucao_ = true;
+        // The user closing this window alone comes from the window system; the program closing
+        // its windows (the host's "Sair") does not.
+        fecharTodasAposExecucao_ = fecharTodasAposExecucao_ || !evento->spontaneous();
         w_->automatico().pedirParada(true);
         evento->ignore();
         return;

@@ -67,6 +67,7 @@ class TFormPrincipal : public QWidget {
     AtendimentoExecucao* atendimento_ = nullptr;
     // A close asked for during a run (the host's "Sair") waits for the run to stop.
     bool fecharAposExecucao_ = false;
+    bool fecharTodasAposExecucao_ = false;
     bool ativacaoPendente_ = false;
     bool ativando_ = false;
     bool mostradaAgora_ = false;   // shown, not yet active
