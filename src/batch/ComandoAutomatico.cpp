@@ -84,6 +84,8 @@ void ComandoAutomatico::pedirParada(bool semRevisao) {
 }
 
 void ComandoAutomatico::gravarLista(const ListaLote& tabela) {
+    // Every mark on disk first: should the list file fail, the journal still tells.
+    if (jornal_) jornal_->sincronizar();
     if (!escreverArquivoLista) return;
     escreverArquivoLista(tabela);
     // The marks are in the list file: the journal has done its work.

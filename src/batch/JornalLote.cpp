@@ -100,6 +100,10 @@ QString JornalLote::hashCodigos(const ListaLote& lista) {
 JornalLote::JornalLote(QString caminho) : caminho_(std::move(caminho)) {}
 
 JornalLote::~JornalLote() {
+    try {
+        sincronizar();
+    } catch (...) {
+    }
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -116,6 +120,7 @@ void JornalLote::iniciar(const ListaLote& lista) {
 }
 
 void JornalLote::antes(int posicao, long long codigo, const QString& banco, const QString& assinatura) {
+    // The item before's "D" and this one's "A" in one append and one sync.
     anexar(
         QJsonDocument(
             QJsonObject{
@@ -128,23 +133,36 @@ void JornalLote::depois(int posicao, const ItemLote& item) {
     for (int c = 0; c < QuantidadeCamposLote; ++c)
         campos.insert(camposLote()[static_cast<size_t>(c)].nome,
                       valorJson(item.valor(static_cast<CampoLote>(c))));
-    anexar(QJsonDocument(QJsonObject{{u"t"_s, u"D"_s},
-                                     {u"i"_s, posicao},
-                                     {u"c"_s, item.valor(CampoLote::Codigo).toLongLong()},
-                                     {u"v"_s, campos}})
-               .toJson(QJsonDocument::Compact));
+    pendente_ += registro(QJsonDocument(QJsonObject{{u"t"_s, u"D"_s},
+                                                    {u"i"_s, posicao},
+                                                    {u"c"_s, item.valor(CampoLote::Codigo).toLongLong()},
+                                                    {u"v"_s, campos}})
+                              .toJson(QJsonDocument::Compact));
+}
+
+void JornalLote::sincronizar() {
+    if (!pendente_.isEmpty()) gravar({});
+}
+
+QByteArray JornalLote::registro(const QByteArray& payload) {
+    QByteArray r(kCabecalho, '\0');
+    std::memcpy(r.data(), kMagica, 4);
+    escreverU32(r.data() + 4, static_cast<std::uint32_t>(payload.size()));
+    escreverU32(r.data() + 8, crc32(payload));
+    return r + payload;
 }
 
 void JornalLote::anexar(const QByteArray& payload) {
+    gravar(registro(payload));
+}
+
+void JornalLote::gravar(const QByteArray& dados) {
     if (fd_ < 0) return;
-    // One write of head and payload, then the sync: the record is on disk before the run goes on.
-    QByteArray registro(kCabecalho, '\0');
-    std::memcpy(registro.data(), kMagica, 4);
-    escreverU32(registro.data() + 4, static_cast<std::uint32_t>(payload.size()));
-    escreverU32(registro.data() + 8, crc32(payload));
-    registro += payload;
-    const char* p = registro.constData();
-    qsizetype resta = registro.size();
+    // One write of what is pending and the new record, then the sync: on disk before the run goes on.
+    const QByteArray tudo = pendente_ + dados;
+    pendente_.clear();
+    const char* p = tudo.constData();
+    qsizetype resta = tudo.size();
     while (resta > 0) {
         const ssize_t n = ::write(fd_, p, static_cast<size_t>(resta));
         if (n < 0 && errno == EINTR) continue;
@@ -157,6 +175,7 @@ void JornalLote::anexar(const QByteArray& payload) {
 }
 
 void JornalLote::remover() {
+    pendente_.clear();
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

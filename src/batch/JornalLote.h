@@ -9,10 +9,11 @@
 //   {"t":"I","n":<items>,"h":"<hash of the codes in list order>"}      the run began on this list
 //   {"t":"A","i":<position>,"c":<code>,"b":"<database>","s":"<rows>"}  the item is about to run
 //   {"t":"D","i":<position>,"c":<code>,"v":{<field>:<value>,...}}       the item ran; its fields
-// An "A" is on disk before the item writes anything, its "D" once the item's writes have
-// committed. A kill between the two leaves an "A" alone: the item's rows are then compared with
-// the signature "s" the "A" took of them before the item ran (AssinaturaItem). A record cut short
-// or damaged (a kill in the middle of an append) ends the journal there and is ignored.
+// An "A" is on disk, synced, before the item writes anything. The item's "D" follows its commit
+// and goes to disk with the next item's "A" (one sync per item), or when the run ends. A stop
+// before that leaves an "A" alone: the item's rows are then compared with the signature "s" the
+// "A" took of them before the item ran (AssinaturaItem). A record cut short or damaged (a kill in
+// the middle of an append) ends the journal there and is ignored.
 #include "batch/ListaLote.h"
 
 #include <QString>
@@ -51,8 +52,11 @@ class JornalLote {
     void iniciar(const ListaLote& lista);
     // The item at `posicao` is about to run; `assinatura` is its rows before the run.
     void antes(int posicao, long long codigo, const QString& banco, const QString& assinatura);
-    // The item at `posicao` ran and its writes have committed; `item` as the run left it.
+    // The item at `posicao` ran and its writes have committed; `item` as the run left it. The
+    // record goes to disk with the next antes() or sincronizar().
     void depois(int posicao, const ItemLote& item);
+    // Writes and syncs what depois() left pending.
+    void sincronizar();
     // The journal is no longer needed (its marks are in the list file).
     void remover();
 
@@ -61,7 +65,10 @@ class JornalLote {
 
   private:
     void anexar(const QByteArray& payload);
+    static QByteArray registro(const QByteArray& payload);
+    void gravar(const QByteArray& dados);
     QString caminho_;
+    QByteArray pendente_;
     int fd_ = -1;
 };
 

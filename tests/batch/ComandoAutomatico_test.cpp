@@ -355,26 +355,32 @@ TEST_F(ComandoAutomaticoTeste, ListFileFailureAfterTheRunKeepsTheResult) {
 namespace tarifex::teste {
 namespace {
 
-// Each item's mark is on disk before the run goes on: before an item runs, the journal holds a
-// record of every item before it, with its mark; the list file is written once, at the end.
-TEST_F(ComandoAutomaticoTeste, TheJournalHoldsEveryItemAsItCommits) {
+// Each item's mark is on disk before the run writes anything further: at every write of an item
+// the journal holds that item as about to run ("A") and every item before it with its mark ("D").
+// The list file is written once, at the end.
+TEST_F(ComandoAutomaticoTeste, TheJournalHoldsEveryItemBeforeTheNextWrites) {
     ItemLote semPreco = comPreco(item(1000002), 0);
     semPreco.definir(C::RegraPrecoCalculo, 0); // no cash price to derive from: "NÃO"
     importar({comPreco(item(1000001), 120), semPreco, comPreco(item(5000001), 90)}, comPrecos(true));
     b->dialogos.respostas = {u"sim"_s};
-    std::vector<QStringList> marcasAntes;
-    comando().entreItens = [&] {
-        QStringList marcas;
+    std::vector<QString> vistos; // the journal at each write: "A<position>" and the marks before it
+    w->AIBQOR.aoExecutar = [&](const QString&, const QString&, const Parametros&, bool leitura) {
+        if (leitura) return;
+        QString visto;
         for (const RegistroJornal& r : JornalLote::ler(jornal))
-            if (r.tipo == u'D') marcas << r.item.texto(C::Calculado);
-        marcasAntes.push_back(marcas);
+            visto += r.tipo == u'D' ? r.item.texto(C::Calculado) + u' '
+                                    : r.tipo + QString::number(r.posicao) + u' ';
+        if (vistos.empty() || vistos.back() != visto) vistos.push_back(visto);
         EXPECT_TRUE(arquivos.empty()) << "no rewrite of the list per item";
     };
 
     clicarAutomatico();
+    w->AIBQOR.aoExecutar = nullptr;
 
-    EXPECT_EQ(marcasAntes, (std::vector<QStringList>{{}, {u"SIM"_s}, {u"SIM"_s, u"NÃO"_s}}));
+    // Item 2 ("NÃO") writes nothing.
+    EXPECT_EQ(vistos, (std::vector<QString>{u"I-1 A0 "_s, u"I-1 A0 SIM A1 NÃO A2 "_s}));
     ASSERT_EQ(arquivos.size(), 1u);
+    EXPECT_EQ(arquivos[0][2].texto(C::Calculado), u"SIM"_s);
     EXPECT_TRUE(jornalNaEscrita) << "the journal stays until the list holds its marks";
     EXPECT_FALSE(QFile::exists(jornal)) << "and goes once it does";
 }

@@ -105,6 +105,7 @@ TEST_F(JornalLoteTeste, ARecordCutShortOrDamagedIsIgnored) {
     seguinte.iniciar(outra);
     seguinte.antes(1, 1000002, u"b"_s, u"x"_s);
     seguinte.depois(1, rodado(outra.item(1), u"SIM"_s, 2));
+    seguinte.sincronizar();
     QFile fb(caminho + u".b"_s);
     fb.open(QIODevice::ReadOnly);
     const QByteArray b = fb.readAll();
