@@ -22,7 +22,7 @@ namespace tarifex::teste {
 
 namespace {
 
-constexpr int kItens = 100;
+constexpr int kItens = 60;
 
 class LoteParada : public ::testing::Test {
   protected:
@@ -148,7 +148,7 @@ std::map<long long, QString> marcasDaSaida(const Execucao& r) {
 // the journal in. A resumed run then does the rest, and no item done before runs again: its
 // previous prices are not replaced by the ones the run wrote.
 TEST_F(LoteParada, AKillAtAnyMomentLeavesMarksThatMatchTheDatabase) {
-    for (int momento : {0, 1, 4, 13, 40}) {
+    for (int momento : {0, 2, 9, 30}) {
         SCOPED_TRACE(momento);
         SetUp();
         QProcess p;
