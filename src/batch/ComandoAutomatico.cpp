@@ -176,7 +176,7 @@ void ComandoAutomatico::Button5Click() {
 
 void ComandoAutomatico::executar(ListaLote& tabela, const OpcoesExecucao& opcoes) {
     const int n = tabela.quantidade();
-    // The run's journal: every item's mark is on disk as soon as its writes have committed.
+    // The run's journal: every item's mark is on disk before the next item writes anything.
     const QString caminho = caminhoJornal ? caminhoJornal() : QString();
     jornal_ = caminho.isEmpty() ? nullptr : std::make_unique<JornalLote>(caminho);
     if (jornal_) jornal_->iniciar(tabela);
