@@ -104,7 +104,7 @@ void JanelaLote::btAbrirClick() {
         interacao.escolherArquivoEm(u"Abrir"_s, u"Listas de cálculo|*.xml|Todos os arquivos|*"_s,
                                     pastaListas(), g.ArquivoLote, u".xlsx"_s);
     if (arquivo.isEmpty()) return;
-    CarregarArquivoLista(arquivo);
+    AbrirLista(arquivo);
 }
 
 void JanelaLote::FormClose() {

@@ -143,6 +143,9 @@ class JanelaLote {
     // Replaces the list by a list file's records; a file that is no list file leaves the list
     // closed and throws.
     void CarregarArquivoLista(const QString& caminho);
+    // "Abrir" and the command line's --continuar: loads a list file, folds into it the journal of
+    // a run that stopped on it, and makes it ready to run again ("Executar", ListaTemPrecos).
+    void AbrirLista(const QString& caminho);
 
     // The control with the focus in this window (empty: none of its own), as the command line
     // moves it, or as a view that is shown tells; the workbench's error handler names it.
