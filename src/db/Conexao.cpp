@@ -231,10 +231,9 @@ TransacaoGravacao::TransacaoGravacao(Conexao& conexao)
     : conexao_(conexao), confirmadasAntes_(conexao.impl().escritasConfirmadas) {
     Conexao::Impl& impl = conexao_.impl();
     if (impl.niveisGravacao == 0) {
-        if (!impl.atual) throw ErroBanco(QStringLiteral("Database not open"));
-        impl.gravacao = impl.atual;
+        // On the database the connection is on; its first write finds the attachment.
         impl.bancoGravacao = conexao_.banco();
-        impl.gravacao->abrirGravacao();
+        impl.gravacao = nullptr;
     }
     ++impl.niveisGravacao;
 }

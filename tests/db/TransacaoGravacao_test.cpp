@@ -164,6 +164,19 @@ TEST_P(TransacaoGravacaoTeste, OAnexoEncerradoNoMeioNaoDeixaNada) {
     EXPECT_EQ(confirmados(), (std::vector<double>{10, 52}));
 }
 
+// An attachment found ended before the transaction's first write (a return to the store after a
+// read elsewhere) is replaced as for any write: nothing was lost with it.
+TEST_P(TransacaoGravacaoTeste, OAnexoEncerradoAntesDaPrimeiraEscritaEhTrocado) {
+    executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
+                     "mon$system_flag = 0"});
+    AIBQOR.TrocarBanco(banco);
+    TransacaoGravacao t(AIBQOR);
+    escrever(1000001, 11);
+    escrever(5000001, 51);
+    t.confirmar();
+    EXPECT_EQ(confirmados(), (std::vector<double>{11, 51}));
+}
+
 // A row another user holds: the write waits the lock wait, then the whole transaction is rolled
 // back with the server's message (which names the deadlock the error handler repairs).
 TEST_P(TransacaoGravacaoTeste, UmaLinhaPresaPorOutroDesfazTudo) {
