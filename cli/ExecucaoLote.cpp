@@ -1,4 +1,5 @@
 #include "ExecucaoLote.h"
+#include "SinaisLote.h"
 
 #include "batch/ComandoAutomatico.h"
 #include "batch/FormConfig.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -47,15 +49,22 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
         janela.ctl(lote::chObedecerMinimo).setMarcado(a.obedecerMinimo);
         janela.ctl(lote::eAumentar).setTexto(QString::number(a.aumentar));
         janela.aceitarMapaSemGravar();
-        dialogos.arquivos = QStringList{QFileInfo(a.planilha).absoluteFilePath()};
         const size_t antes = dialogos.registros.size();
-        janela.focar(lote::btImportar);
-        importou = janela.despachar([&] { janela.ImportarPlanilha(); });
+        if (a.continuar) {
+            // "Abrir" on the working list file.
+            janela.focar(lote::btAbrir);
+            importou = janela.despachar([&] { janela.AbrirLista(JanelaLote::caminhoArquivoTrabalho()); });
+        } else {
+            dialogos.arquivos = QStringList{QFileInfo(a.planilha).absoluteFilePath()};
+            janela.focar(lote::btImportar);
+            importou = janela.despachar([&] { janela.ImportarPlanilha(); });
+        }
         if (!importou) {
             for (size_t i = antes; i < dialogos.registros.size(); ++i)
                 if (dialogos.registros[i].tipo != u"arquivo"_s) falhaImportacao = dialogos.registros[i].texto;
             janela.focar(lote::btFechar);
             janela.btFecharClick();
+            // A list file that could not be opened stays as it was (the window holds no list).
             return;
         }
         importados = janela.csDados.itens();
@@ -83,7 +92,13 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
             if (barra.visivel() && barra.posicao() > 0)
                 std::fprintf(stderr, "\rtarifex lote: item %d/%d", barra.posicao(), barra.maximo());
         };
+    // SIGINT and SIGTERM end the run between two items.
+    instalarSinaisLote();
+    comando.entreItens = [&comando] {
+        if (sinalLoteRecebido() != 0) comando.pedirParada(true);
+    };
     const bool semFalha = w.despachar([&] { w.clicar(u"Button5"_s); });
+    comando.entreItens = nullptr;
     if (terminal) std::fputc('\n', stderr);
     w.eProgressBar().aoAlterar = nullptr;
     const ComandoAutomatico::Resultado& r = comando.resultado();
@@ -106,7 +121,8 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
                                   {u"mensagens"_s, mensagens}}}});
 
     if (!importou)
-        return falhar(u"the import did not complete: "_s +
+        return falhar((a.continuar ? u"the working list file could not be opened: "_s
+                                   : u"the import did not complete: "_s) +
                       (falhaImportacao.isEmpty() ? u"failure"_s : falhaImportacao));
     const QString ultimaMensagem = dialogos.textos().value(dialogos.textos().size() - 1);
     if (!semFalha && !r.itemComErro.isEmpty())
@@ -119,6 +135,14 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
     if (r.recusado)
         return falhar(u"Cálculo não realizado. (the list's first item is not of store %1)"_s.arg(a.loja));
     if (!r.executado) return falhar(u"the run did not complete"_s);
+    if (r.parado) {
+        const int sinal = sinalLoteRecebido();
+        std::fprintf(stderr,
+                     "tarifex lote: stopped by %s after %d of %d items (%d of them already \"SIM\" "
+                     "before the run); %d items \"SIM\" in the list file\n",
+                     sinal == SIGTERM ? "SIGTERM" : "SIGINT", r.processados, r.itens, r.pulados, calculados);
+        return 128 + (sinal == SIGTERM ? SIGTERM : SIGINT);
+    }
     return 0;
 }
 

@@ -101,6 +101,8 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             a.maiorValor = true;
         } else if (arg == u"--sim"_s) {
             a.sim = true;
+        } else if (arg == u"--continuar"_s) {
+            a.continuar = true;
         } else if (arg == u"--aumentar"_s) {
             QString p;
             if (!valor(p)) return std::nullopt;
@@ -115,14 +117,23 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             return std::nullopt;
         }
     }
+    if (a.continuar) a.executar = true;
     if (!a.executar &&
         (a.naoCalcular || a.guardarPrecoAnterior || a.permitirLucroNegativo || a.maiorValor || a.sim)) {
         erro = u"the run's options (--nao-calcular, --guardar-preco-anterior, --permitir-lucro-negativo, "
                "--maior-valor, --sim) need --executar"_s;
         return std::nullopt;
     }
-    if (a.loja.isEmpty() || a.planilha.isEmpty()) {
-        erro = u"--loja and --planilha are required"_s;
+    if (a.continuar && !a.planilha.isEmpty()) {
+        erro = u"--continuar runs the working list file, not a spreadsheet: leave out --planilha"_s;
+        return std::nullopt;
+    }
+    if (a.continuar && (a.obedecerMinimo || a.aumentar != 0)) {
+        erro = u"--obedecer-minimo and --aumentar act at import, which --continuar does not run"_s;
+        return std::nullopt;
+    }
+    if (a.loja.isEmpty() || (a.planilha.isEmpty() && !a.continuar)) {
+        erro = u"--loja and --planilha (or --continuar) are required"_s;
         return std::nullopt;
     }
     return a;

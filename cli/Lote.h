@@ -26,6 +26,9 @@ struct ArgumentosLote {
     bool permitirLucroNegativo = false;
     bool maiorValor = false;
     bool sim = false; // answers Yes to the run's confirmation
+    // --continuar: runs the working list file (CalcTemp.xml) again instead of an import; its
+    // "SIM" items are not run again. Implies --executar.
+    bool continuar = false;
 };
 
 // One list item as a JSON object: the 45 field names, null for a field never assigned.

@@ -34,6 +34,7 @@ void mostrarUso() {
         "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
         "               [--aumentar P] [--executar [--nao-calcular] [--guardar-preco-anterior]\n"
         "               [--permitir-lucro-negativo] [--maior-valor] [--sim]]\n"
+        "  tarifex lote --loja LOJA --continuar [--usuario U] [--nao-calcular] [...the run's options]\n"
         "      imports the spreadsheet into a batch list for store LOJA with the column map of\n"
         "      config_columns.ini in the host folder (the file is not rewritten), writes the working\n"
         "      list file CalcTemp.xml ($TARIFEX_LISTA_DIR or ~/ListaCalculo/) and prints one JSON\n"
@@ -46,7 +47,13 @@ void mostrarUso() {
         "      is answered Yes only with --sim. The items then carry Lucro, CustoSaida and Calculado,\n"
         "      the summary \"calculados\" and \"nao_calculados\"; a progress line goes to stderr when\n"
         "      it is a terminal. Exit status 0 only when the run went through every item; 1 when it\n"
-        "      was not confirmed, refused (\"Cálculo não realizado.\") or stopped at an item (named).\n",
+        "      was not confirmed, refused (\"Cálculo não realizado.\") or stopped at an item (named).\n"
+        "      Each item's mark is kept as it commits in the journal CalcTemp.xml.jornal beside the\n"
+        "      list file, folded into the list at the end and when the list is opened again.\n"
+        "      SIGINT and SIGTERM end the run after the item in progress: the list file is written\n"
+        "      with its marks, and the exit status is 130 (SIGINT) or 143 (SIGTERM).\n"
+        "      --continuar runs the working list file again instead of importing: the journal of a\n"
+        "      run that stopped is folded into it first, and items already \"SIM\" are not run again.\n",
         stderr);
 }
 

@@ -22,6 +22,9 @@ namespace tarifex {
 namespace {
 
 const QString kFormato = u"tarifex-lista"_s;
+// Version 2 adds the run's fields (the prices written and the reason of a "NÃO"); the records are
+// laid out as in version 1, whose files read as lists whose runs left none of them.
+const QString kVersao = u"2"_s;
 
 QString nomeTipo(DefinicaoCampo::Tipo t) {
     switch (t) {
@@ -136,7 +139,7 @@ QByteArray montarXml(const ConteudoLista& lista, const QString& caminho) {
     w.writeCharacters(u"\n"_s);
     w.writeStartElement(u"listaCalculo"_s);
     w.writeAttribute(u"formato"_s, kFormato);
-    w.writeAttribute(u"versao"_s, u"1"_s);
+    w.writeAttribute(u"versao"_s, kVersao);
     w.writeCharacters(u"\n"_s);
     w.writeStartElement(u"campos"_s);
     for (const DefinicaoCampo& c : lista.campos) {
@@ -267,7 +270,7 @@ ConteudoLista LerArquivoLista(const QString& caminho) {
     if (!xml.readNextStartElement() || xml.name() != u"listaCalculo" ||
         xml.attributes().value(u"formato"_s) != kFormato)
         throw naoEhLista();
-    if (xml.attributes().value(u"versao"_s) != u"1")
+    if (const auto versao = xml.attributes().value(u"versao"_s); versao != u"1" && versao != kVersao)
         throw danificado(u"versão %1 do formato desconhecida"_s.arg(xml.attributes().value(u"versao"_s)));
 
     ConteudoLista lista;

@@ -2,7 +2,7 @@
 // The batch list file (CalcTemp.xml): its fields and every record.
 //
 // The file is UTF-8 XML of this program's own:
-//   <listaCalculo formato="tarifex-lista" versao="1">
+//   <listaCalculo formato="tarifex-lista" versao="2">
 //     <campos>
 //       <campo nome="Codigo" tipo="inteiro"/>
 //       <campo nome="Valor" tipo="real"/>
@@ -18,6 +18,8 @@
 // is written as it is, except the backslash and the characters XML cannot carry exactly (control
 // characters, carriage return, unpaired surrogates, U+FFFE, U+FFFF), which are written as \\ and
 // \uXXXX (four hex digits of the UTF-16 unit). Whitespace between elements means nothing.
+// Version 2 is written; version 1 (the same layout, from before the list kept what a run wrote) is
+// read as well.
 #include <QString>
 #include <QVariant>
 #include <vector>

@@ -74,8 +74,14 @@ void JanelaLote::CarregarArquivoLista(const QString& caminho) {
             ItemLote item;
             for (int campo = 0; campo < QuantidadeCamposLote; ++campo) {
                 const int origem = deOnde[static_cast<size_t>(campo)];
-                if (origem >= 0 && origem < static_cast<int>(registro.size()))
-                    item.definir(static_cast<CampoLote>(campo), registro[static_cast<size_t>(origem)]);
+                if (origem < 0 || origem >= static_cast<int>(registro.size())) continue;
+                const QVariant& valor = registro[static_cast<size_t>(origem)];
+                const auto c = static_cast<CampoLote>(campo);
+                // An empty text stays empty, as the list held it; only <n/> is null.
+                if (definicao(c).tipo == TipoCampoLote::Texto && valor.typeId() == QMetaType::QString)
+                    item.definirTexto(c, valor.toString());
+                else
+                    item.definir(c, valor);
             }
             itens.push_back(std::move(item));
         }
@@ -98,7 +104,7 @@ void JanelaLote::btAbrirClick() {
         interacao.escolherArquivoEm(u"Abrir"_s, u"Listas de cálculo|*.xml|Todos os arquivos|*"_s,
                                     pastaListas(), g.ArquivoLote, u".xlsx"_s);
     if (arquivo.isEmpty()) return;
-    CarregarArquivoLista(arquivo);
+    AbrirLista(arquivo);
 }
 
 void JanelaLote::FormClose() {

@@ -1,7 +1,11 @@
 #include "batch/ComandoAutomatico.h"
 
+#include "batch/AssinaturaItem.h"
 #include "batch/JanelaLote.h"
+#include "batch/JornalLote.h"
 #include "workbench/Workbench.h"
+
+using namespace Qt::StringLiterals;
 
 namespace tarifex {
 
@@ -11,7 +15,10 @@ namespace {
 class FimDoComando {
   public:
     explicit FimDoComando(Workbench& w) : w(w) {}
-    ~FimDoComando() { w.CalculoAutomatico = w.CalculoEmLote = w.PrecosDefinidos = false; }
+    ~FimDoComando() {
+        w.CalculoAutomatico = w.CalculoEmLote = w.PrecosDefinidos = false;
+        w.ctl(u"btParar"_s).setVisivel(false);
+    }
     FimDoComando(const FimDoComando&) = delete;
     FimDoComando& operator=(const FimDoComando&) = delete;
 
@@ -54,12 +61,35 @@ class VisaoJanelaLote : public VisaoLote {
 
 ComandoAutomatico::ComandoAutomatico(Workbench& w) : w(w) {
     w.ctl(QStringLiteral("Button5")).aoClicar = [this] { Button5Click(); };
+    // "Parar", beside the progress bar while a run goes on.
+    Controle& parar = w.criar(u"btParar"_s, TipoControle::Botao);
+    parar.setTexto(u"Parar"_s);
+    parar.setVisivel(false);
+    parar.aoClicar = [this] { pedirParada(); };
     novaJanela = [this]() -> std::unique_ptr<VisaoLote> {
         return std::make_unique<VisaoJanelaLote>(this->w, exibirJanela);
     };
     escreverArquivoLista = [](const ListaLote& lista) {
         JanelaLote::GravarArquivoLista(JanelaLote::caminhoArquivoTrabalho(), lista);
     };
+    caminhoJornal = [] { return JornalLote::caminhoDe(JanelaLote::caminhoArquivoTrabalho()); };
+}
+
+ComandoAutomatico::~ComandoAutomatico() = default;
+
+void ComandoAutomatico::pedirParada(bool semRevisao) {
+    if (!executando_) return;
+    parada_ = true;
+    semRevisao_ = semRevisao_ || semRevisao;
+}
+
+void ComandoAutomatico::gravarLista(const ListaLote& tabela) {
+    // Every mark on disk first: should the list file fail, the journal still tells.
+    if (jornal_) jornal_->sincronizar();
+    if (!escreverArquivoLista) return;
+    escreverArquivoLista(tabela);
+    // The marks are in the list file: the journal has done its work.
+    if (jornal_) jornal_->remover();
 }
 
 QString ComandoAutomatico::nomeLojaLote(const QString& loja) {
@@ -123,15 +153,17 @@ void ComandoAutomatico::Button5Click() {
     resultado_.tabela = std::move(tabela);
     resultado_.executado = true;
     // 10.
-    if (escreverArquivoLista) escreverArquivoLista(resultado_.tabela);
-    // 11. Review.
-    std::unique_ptr<VisaoLote> revisao = novaJanela();
-    revisao->OcultarColunas(opcoes.ListaTemPrecos);
-    w.g.ListaTemPrecos = true;
-    revisao->carregarArquivoLista();
-    revisao->habilitarExecutar(false);
-    revisao->exibirModal();
-    revisao.reset();
+    gravarLista(resultado_.tabela);
+    // 11. Review, unless the program is closing.
+    if (!semRevisao_) {
+        std::unique_ptr<VisaoLote> revisao = novaJanela();
+        revisao->OcultarColunas(opcoes.ListaTemPrecos);
+        w.g.ListaTemPrecos = true;
+        revisao->carregarArquivoLista();
+        revisao->habilitarExecutar(false);
+        revisao->exibirModal();
+        revisao.reset();
+    }
     // 12.
     w.ctl(QStringLiteral("btGravar")).setHabilitado(false);
     w.ctl(QStringLiteral("btCalcular")).setHabilitado(false);
@@ -144,6 +176,16 @@ void ComandoAutomatico::Button5Click() {
 
 void ComandoAutomatico::executar(ListaLote& tabela, const OpcoesExecucao& opcoes) {
     const int n = tabela.quantidade();
+    // The run's journal: every item's mark is on disk before the next item writes anything.
+    const QString caminho = caminhoJornal ? caminhoJornal() : QString();
+    jornal_ = caminho.isEmpty() ? nullptr : std::make_unique<JornalLote>(caminho);
+    if (jornal_) jornal_->iniciar(tabela);
+    parada_ = semRevisao_ = false;
+    executando_ = true;
+    struct FimExecucao {
+        bool& executando;
+        ~FimExecucao() { executando = false; }
+    } fimExecucao{executando_};
     // 7.
     w.ctl(QStringLiteral("eRodape")).setMarcado(false);
     w.CalculoEmLote = true;
@@ -151,34 +193,50 @@ void ComandoAutomatico::executar(ListaLote& tabela, const OpcoesExecucao& opcoes
     barra.setFaixa(0, n);
     barra.setPosicao(0);
     barra.setVisivel(true);
+    w.ctl(u"btParar"_s).setVisivel(true);
     w.interacao.pintar();
     // 8. Each item is edited on a copy and posted only when ProcessarItem returns: an item the
     //    run failed on keeps its state from before the run.
     for (int i = 0; i < n; ++i) {
+        // A stop asked for during the item before ends the run here, between two items.
+        if (entreItens) entreItens();
+        if (parada_) {
+            resultado_.parado = true;
+            break;
+        }
         barra.setPosicao(i + 1);
         w.interacao.pintar();
+        // A list run before (resumed after a stop) does not run its "SIM" items again: their
+        // writes are in the database, and "Guardar Preço Anterior" would keep the run's own prices.
+        if (tabela.item(i).texto(CampoLote::Calculado) == u"SIM"_s) {
+            ++resultado_.pulados;
+            resultado_.processados = i + 1;
+            continue;
+        }
         ItemLote edicao = tabela.item(i);
+        const long long codigo = edicao.valor(CampoLote::Codigo).toLongLong();
         try {
+            if (jornal_) jornal_->antes(i, codigo, w.AIBQOR.banco(), AssinaturaItem(w.AIBQOR, codigo));
             ProcessarItem(w, edicao, opcoes, i + 1, n);
+            tabela.item(i) = edicao;
+            if (jornal_) jornal_->depois(i, edicao);
         } catch (...) {
             // The buyer keeps the record of what was saved before the failure: the items run so
             // far and the rest as they were go to the list file. The run's own failure is the
             // one reported, also if this write fails too.
             resultado_.itemComErro = edicao.texto(CampoLote::Codigo);
             resultado_.tabela = tabela;
-            if (escreverArquivoLista) {
-                try {
-                    escreverArquivoLista(tabela);
-                } catch (...) {
-                }
+            try {
+                gravarLista(tabela);
+            } catch (...) {
             }
             throw;
         }
-        tabela.item(i) = edicao;
         resultado_.processados = i + 1;
     }
     // 9.
     barra.setVisivel(false);
+    w.ctl(u"btParar"_s).setVisivel(false);
     w.interacao.bipe();
     w.ctl(QStringLiteral("Label8")).setTexto(QString());
     w.CalculoAutomatico = false;

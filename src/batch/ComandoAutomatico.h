@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarifex {
 
 class Workbench;
 class JanelaLote;
+class JornalLote;
 
 // A batch window as the command uses it, made for one use and shown modally (the batch window
 // model behind its view, or a stand-in).
@@ -39,6 +41,7 @@ class VisaoLote {
 class ComandoAutomatico {
   public:
     explicit ComandoAutomatico(Workbench& w);
+    ~ComandoAutomatico();
 
     void Button5Click();
 
@@ -50,14 +53,26 @@ class ComandoAutomatico {
     std::function<std::unique_ptr<VisaoLote>()> novaJanela;
     // Writes a list as the working list file (by default CalcTemp.xml in the list folder).
     std::function<void(const ListaLote&)> escreverArquivoLista;
+    // The run's journal (by default beside CalcTemp.xml); empty: no journal.
+    std::function<QString()> caminhoJornal;
+
+    // Called before each item of a run, where a stop may be asked for (the window lets the
+    // buyer's "Parar" and Ctrl+Q through, the command line looks at its signals).
+    std::function<void()> entreItens;
+    // Ends the run before its next item: the item running finishes whole. With `semRevisao` the
+    // review window is not shown (the program is closing).
+    void pedirParada(bool semRevisao = false);
+    bool executando() const { return executando_; }
 
     // What the last command did, for the command line's report.
     struct Resultado {
         bool confirmado = false; // the buyer answered Yes to the run's question
         bool executado = false;  // the run went through every item (the list file may have failed)
         bool recusado = false;   // "Cálculo não realizado."
+        bool parado = false;     // a stop ended the run before its last item
         int itens = 0;
         int processados = 0; // items run before the end or the failure
+        int pulados = 0;     // items already "SIM" when the run began, not run again
         QString itemComErro; // code of the item the run failed on
         ListaLote tabela;    // the run table as written to the list file
     };
@@ -68,8 +83,13 @@ class ComandoAutomatico {
 
   private:
     void executar(ListaLote& tabela, const OpcoesExecucao& opcoes);
+    void gravarLista(const ListaLote& tabela);
     Workbench& w;
     Resultado resultado_;
+    std::unique_ptr<JornalLote> jornal_;
+    bool executando_ = false;
+    bool parada_ = false;
+    bool semRevisao_ = false;
 };
 
 } // namespace tarifex

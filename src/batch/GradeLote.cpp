@@ -58,6 +58,13 @@ const std::array<ColunaGrade, QuantidadeColunasGrade>& colunasGrade() {
         coluna(C::Obs),
         coluna(C::PrecoMinimo, u"Preço Mínimo"_s),
         coluna(C::PrecoMinimo2, u"Preço Mínimo2"_s),
+        coluna(C::Motivo, {}, true),
+        coluna(C::PrecoGravado1, {}, true),
+        coluna(C::PrecoGravado2, {}, true),
+        coluna(C::PrecoGravado3, {}, true),
+        coluna(C::PrecoGravado4, {}, true),
+        coluna(C::PrecoGravado5, {}, true),
+        coluna(C::PrecoGravado6, {}, true),
     };
     return colunas;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The 36 columns of the batch window's grid, by position.
+// The columns of the batch window's grid, by position: the list's 36, then the run's group (the
+// reason of a "NÃO" and the six prices written), which the review shows.
 #include "batch/ListaLote.h"
 
 #include <array>
@@ -16,7 +17,9 @@ struct ColunaGrade {
     AlinhamentoColuna alinhamento = AlinhamentoColuna::Esquerda;
 };
 
-constexpr int QuantidadeColunasGrade = 36;
+constexpr int QuantidadeColunasGrade = 43;
+// The first column of the run's group.
+constexpr int PrimeiraColunaExecucao = 36;
 const std::array<ColunaGrade, QuantidadeColunasGrade>& colunasGrade();
 
 } // namespace tarifex

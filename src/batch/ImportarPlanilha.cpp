@@ -2,6 +2,7 @@
 #include "batch/ConsultaLote.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
+#include "batch/MotivosLote.h"
 #include "batch/ValoresCelula.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,14 @@ class ImportacaoEmCurso {
         i_.pintar();
     }
 
+    // The row a message is about, shown before the message whatever the last update was.
+    void linha(int linha, const std::function<void()>& mostrarLista) {
+        relogio_.start();
+        mostrarLista();
+        status_.setTexto(u"Importando a linha %1 da planilha"_s.arg(linha));
+        i_.pintar();
+    }
+
     // A step that takes a while without rows to show (a large workbook is read whole first).
     void aviso(const QString& texto) {
         status_.setTexto(texto);
@@ -52,6 +62,19 @@ class ImportacaoEmCurso {
     bool& marca_;
     QElapsedTimer relogio_;
 };
+
+// The cell the import works on, for the message of a failure: its row, column letters and text.
+struct CelulaEmUso {
+    int linha = 0;
+    QString coluna;
+    std::optional<Celula> valor; // empty until the cell was read
+};
+
+QString ondeNaPlanilha(const CelulaEmUso& c) {
+    QString r = u" (linha %1, coluna %2"_s.arg(c.linha).arg(c.coluna.trimmed().toUpper());
+    if (c.valor) r += u", célula \"%1\""_s.arg(comoTexto(*c.valor));
+    return r + u")"_s;
+}
 
 } // namespace
 
@@ -109,8 +132,11 @@ void JanelaLote::ImportarPlanilha() {
     const QString sql = consultaProdutosLote(mapa);
     const bool obedecerMinimo = ctl(lote::chObedecerMinimo).marcado();
     const int perc = aumentar();
+    CelulaEmUso emUso;
     auto celula = [&](const QString& coluna, int linha) {
-        return lerCelula(*planilha, folha, coluna, linha);
+        emUso = {linha, coluna, std::nullopt};
+        emUso.valor = lerCelula(*planilha, folha, coluna, linha);
+        return *emUso.valor;
     };
     auto mapeada = [](const QString& coluna) { return !coluna.trimmed().isEmpty(); };
 
@@ -121,12 +147,15 @@ void JanelaLote::ImportarPlanilha() {
         try {
             // 6.1 to 6.2
             ++linha;
-            const int referencia = comoInteiro(celula(mapa.Codigo, linha));
+            const Celula celulaCodigo = celula(mapa.Codigo, linha);
+            const int referencia = comoInteiro(celulaCodigo);
             const QString empresa = comoTextoMaiusculo(celula(mapa.Empresa, linha));
             if (empresa == Loja) {
-                // 6.3 to 6.4
+                // 6.3 to 6.4 (a failure of the query names the row's code cell)
+                emUso = {linha, mapa.Codigo, celulaCodigo};
                 qryLote.LerConsulta(sql, {{u"Codigo"_s, referencia}});
                 if (qryLote.vazia()) {
+                    emCurso.linha(linha, [this] { mudou(); });
                     interacao.erro(u"Código "_s + QString::number(referencia) + u" não encontrado"_s);
                 } else {
                     // 6.5 One item per product found, in the query's order.
@@ -204,14 +233,23 @@ void JanelaLote::ImportarPlanilha() {
                         item.definir(CampoLote::PrecoMinimo2, minimo2);
                         item.definir(CampoLote::Perc, perc);
                         item.definir(CampoLote::Empresa, empresa);
-                        if (!origem.isEmpty()) item.definir(CampoLote::Origem, origem);
-                        for (int n = 1; n <= 6; ++n)
+                        // Origin and flag 6 are whole numbers: a failure names their cell.
+                        auto definirDaCelula = [&](CampoLote campo, const QString& coluna,
+                                                   const QString& texto) {
+                            if (texto.isEmpty()) return;
+                            emUso = {linha, coluna, celula(coluna, linha)};
+                            item.definir(campo, texto);
+                        };
+                        definirDaCelula(CampoLote::Origem, mapa.Origem, origem);
+                        for (int n = 1; n <= 5; ++n)
                             if (!flags[n - 1].isEmpty()) item.definir(campoFlag(n), flags[n - 1]);
+                        definirDaCelula(CampoLote::Flag6, mapa.Flag[5], flags[5]);
                         item.definir(CampoLote::ABC, abc.isEmpty() ? u"-"_s : abc);
                         for (int n = 1; n <= 3; ++n)
                             if (!compras[n - 1].isEmpty()) item.definir(campoCompras(n), compras[n - 1]);
                         item.definir(CampoLote::Obs, obs.isEmpty() ? u"-"_s : obs);
-                        if (!marca.isEmpty()) item.definir(CampoLote::Tabela, marca);
+                        // The mark starts as the empty text, as every text of a new item.
+                        item.definirTexto(CampoLote::Tabela, marca);
                         item.definir(CampoLote::RegraPrecoCalculo, regra);
                         if (mapeada(tab.Quantidade) && !principal) {
                             const Celula c = celula(tab.Quantidade, linha);
@@ -224,6 +262,7 @@ void JanelaLote::ImportarPlanilha() {
                                 falha = falha || (novo[n] > 0 && novo[n] < minimo2);
                             if (falha) {
                                 item.definir(CampoLote::Calculado, u"NÃO"_s);
+                                item.definir(CampoLote::Motivo, motivo::abaixoDoMinimo);
                                 ultimaFalha = referencia;
                             }
                         }
@@ -237,10 +276,10 @@ void JanelaLote::ImportarPlanilha() {
             }
         } catch (const Erro& e) {
             mudou();
-            throw Erro(u"Erro: "_s + e.mensagem(), e.classe());
+            throw Erro(u"Erro: "_s + e.mensagem() + ondeNaPlanilha(emUso), e.classe());
         } catch (const std::exception& e) {
             mudou();
-            throw Erro(u"Erro: "_s + QString::fromUtf8(e.what()));
+            throw Erro(u"Erro: "_s + QString::fromUtf8(e.what()) + ondeNaPlanilha(emUso));
         }
         // 6.7 The row's code cell as text decides whether another row follows.
         if (comoTexto(celula(mapa.Codigo, linha)).trimmed().isEmpty()) break;

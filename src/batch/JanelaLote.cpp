@@ -1,5 +1,6 @@
 #include "batch/JanelaLote.h"
 
+#include "batch/ResumoExecucao.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "workbench/Workbench.h"
@@ -45,6 +46,7 @@ void JanelaLote::criarControles() {
     c.criar(lote::btTodos, T::Botao, u"Todos"_s);
     c.criar(lote::lblQtd, T::Rotulo, u"Qtd.: "_s);
     c.criar(lote::lblStatus, T::Rotulo);
+    c.criar(lote::lblResumo, T::Rotulo);
     c.criar(lote::btInserir, T::Botao, u"Inserir Item"_s);
     c.criar(lote::btLimparLista, T::Botao, u"Limpar Lista"_s);
     c.criar(lote::btDeletar, T::Botao, u"Deletar Item"_s);
@@ -65,6 +67,11 @@ bool JanelaLote::despachar(const std::function<void()>& acao) {
 
 void JanelaLote::mudou() {
     if (atual >= csDados.quantidade()) atual = csDados.quantidade() - 1;
+    // The review: the run's group and its counts, from what the list holds.
+    const bool resultado = csDados.aberta() && temResultadoExecucao(csDados);
+    for (int c = PrimeiraColunaExecucao; c < QuantidadeColunasGrade; ++c)
+        colunaVisivel[static_cast<size_t>(c)] = resultado;
+    ctl(lote::lblResumo).setTexto(csDados.aberta() ? resumoExecucao(csDados) : QString());
     if (aoMudarLista) aoMudarLista();
 }
 

@@ -34,6 +34,8 @@ inline const QString lblPercento = QStringLiteral("lblPercento");
 inline const QString btTodos = QStringLiteral("btTodos");
 inline const QString lblQtd = QStringLiteral("lblQtd");
 inline const QString lblStatus = QStringLiteral("lblStatus");
+// The counts of a run's result under the grid (empty while the list has no marks).
+inline const QString lblResumo = QStringLiteral("lblResumo");
 inline const QString btInserir = QStringLiteral("btInserir");
 inline const QString btLimparLista = QStringLiteral("btLimparLista");
 inline const QString btDeletar = QStringLiteral("btDeletar");
@@ -72,7 +74,8 @@ class JanelaLote {
     QString Loja;
     // "Executar" sets it and closes the window, "Fechar" clears it and closes it.
     bool ExecutarLote = false;
-    // Which of the 36 grid columns are shown.
+    // Which of the grid's columns are shown; the run's group follows the list (shown exactly when
+    // an item carries what a run wrote).
     std::array<bool, QuantidadeColunasGrade> colunaVisivel;
     // The window's own query and transaction on the workbench's connection.
     Consulta qryLote;
@@ -140,6 +143,9 @@ class JanelaLote {
     // Replaces the list by a list file's records; a file that is no list file leaves the list
     // closed and throws.
     void CarregarArquivoLista(const QString& caminho);
+    // "Abrir" and the command line's --continuar: loads a list file, folds into it the journal of
+    // a run that stopped on it, and makes it ready to run again ("Executar", ListaTemPrecos).
+    void AbrirLista(const QString& caminho);
 
     // The control with the focus in this window (empty: none of its own), as the command line
     // moves it, or as a view that is shown tells; the workbench's error handler names it.

@@ -69,6 +69,13 @@ std::array<DefinicaoCampoLote, QuantidadeCamposLote> montarCampos() {
         texto(u"Obs"_s, 150),
         real(u"PrecoMinimo"_s, {}, {}),
         real(u"PrecoMinimo2"_s, {}, {}),
+        real(u"PrecoGravado1"_s, u"Gravado 1"_s),
+        real(u"PrecoGravado2"_s, u"Gravado 2"_s),
+        real(u"PrecoGravado3"_s, u"Gravado 3"_s),
+        real(u"PrecoGravado4"_s, u"Gravado 4"_s),
+        real(u"PrecoGravado5"_s, u"Gravado 5"_s),
+        real(u"PrecoGravado6"_s, u"Gravado 6"_s),
+        texto(u"Motivo"_s, 60),
     };
 }
 
@@ -121,6 +128,9 @@ CampoLote campoPreco(int n) {
 }
 CampoLote campoNovoPreco(int n) {
     return deslocado(CampoLote::NovoPreco1, n, 6);
+}
+CampoLote campoPrecoGravado(int n) {
+    return deslocado(CampoLote::PrecoGravado1, n, 6);
 }
 CampoLote campoFlag(int n) {
     return deslocado(CampoLote::Flag1, n, 6);
@@ -185,6 +195,12 @@ void ItemLote::definir(CampoLote campo, const QVariant& valor) {
         return;
     }
     }
+}
+
+void ItemLote::definirTexto(CampoLote campo, const QString& texto) {
+    const DefinicaoCampoLote& d = definicao(campo);
+    if (d.tipo != TipoCampoLote::Texto) throw Erro(u"O campo %1 não é de texto"_s.arg(d.nome));
+    valores_[static_cast<int>(campo)] = texto.isNull() ? QString(u""_s) : texto.left(d.tamanho);
 }
 
 QString ItemLote::texto(CampoLote campo) const {

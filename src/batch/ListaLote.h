@@ -1,6 +1,7 @@
 #pragma once
-// The batch list (csDados): an in-memory table of 45 typed fields that the batch window imports,
-// the run processes and the list file keeps. Every field of a record is either null (never
+// The batch list (csDados): an in-memory table of typed fields that the batch window imports,
+// the run processes and the list file keeps: the 45 of the list, then what a run learned of the
+// item (the six prices it wrote and why it ended as it did). Every field of a record is either null (never
 // assigned) or holds a value of the field's type; texts are cut to the field's size.
 #include <QString>
 #include <QVariant>
@@ -59,9 +60,18 @@ enum class CampoLote : int {
     Obs,
     PrecoMinimo,
     PrecoMinimo2,
+    // Set by the run: the six prices written to the product (null when it wrote none) and the
+    // reason an item ended "NÃO" (empty for "SIM").
+    PrecoGravado1,
+    PrecoGravado2,
+    PrecoGravado3,
+    PrecoGravado4,
+    PrecoGravado5,
+    PrecoGravado6,
+    Motivo,
 };
 
-constexpr int QuantidadeCamposLote = 45;
+constexpr int QuantidadeCamposLote = 52;
 
 struct DefinicaoCampoLote {
     QString nome;
@@ -71,7 +81,7 @@ struct DefinicaoCampoLote {
     QString formato; // display format of a number ("0.00"), empty for none
 };
 
-// The 45 definitions, in field order.
+// The definitions, in field order.
 const std::array<DefinicaoCampoLote, QuantidadeCamposLote>& camposLote();
 const DefinicaoCampoLote& definicao(CampoLote campo);
 // The field of a name (case-insensitive), or -1.
@@ -80,6 +90,7 @@ int indiceCampoLote(const QString& nome);
 // Price level n (1 to 6) of the current and the new prices, flag n (1 to 6), note n (1 to 3).
 CampoLote campoPreco(int n);
 CampoLote campoNovoPreco(int n);
+CampoLote campoPrecoGravado(int n);
 CampoLote campoFlag(int n);
 CampoLote campoCompras(int n);
 
@@ -91,6 +102,9 @@ class ItemLote {
     // takes only whole numbers) or ErroConversao is thrown; a number into an integer field is
     // rounded half to even; a text is cut to the field's size.
     void definir(CampoLote campo, const QVariant& valor);
+    // A text field set to a text kept as it is, the empty text included (it is not null); cut to
+    // the field's size. Throws Erro for a field that is no text.
+    void definirTexto(CampoLote campo, const QString& texto);
     void limpar(CampoLote campo) { valores_[static_cast<int>(campo)] = QVariant(); }
 
     // The stored value: QVariant() when null, else int, double or QString.

@@ -25,6 +25,18 @@ int tabelaDoCodigo(long long codigo) {
     return -1;
 }
 
+namespace {
+
+// An integer key: a whole number of the integer's range, blanks around it allowed; anything else
+// (empty, a fraction, a number beyond the range) reads as the default.
+int inteiroOuPadrao(const ArquivoIni& ini, const QString& secao, const QString& chave, int padrao) {
+    bool ok = false;
+    const int v = ini.ler(secao, chave, QString()).trimmed().toInt(&ok);
+    return ok ? v : padrao;
+}
+
+} // namespace
+
 QString caminhoMapaColunas() {
     return pastaHost() + u"config_columns.ini"_s;
 }
@@ -34,8 +46,8 @@ bool CarregarMapaColunas(MapaColunas& mapa, const QString& caminho) {
     if (!ini.existe()) return false;
     // A folder, a pipe or binary data in its place is a fault to be shown, not an empty map.
     if (!ini.problema().isEmpty()) throw Erro(ini.problema(), u"EIniFileException"_s);
-    mapa.Cabecalho = ini.lerInteiro(u"LINHA"_s, u"Cabecalho"_s, 1);
-    mapa.Aba = ini.lerInteiro(u"ABA"_s, u"Aba"_s, 1);
+    mapa.Cabecalho = inteiroOuPadrao(ini, u"LINHA"_s, u"Cabecalho"_s, 1);
+    mapa.Aba = inteiroOuPadrao(ini, u"ABA"_s, u"Aba"_s, 1);
     mapa.Codigo = ini.ler(u"COLUNA"_s, u"Codigo"_s);
     mapa.Empresa = ini.ler(u"COLUNA"_s, u"Empresa"_s);
     mapa.Origem = ini.ler(u"COLUNA"_s, u"Origem"_s);
@@ -56,7 +68,7 @@ bool CarregarMapaColunas(MapaColunas& mapa, const QString& caminho) {
             if (!m.Preco[p].trimmed().isEmpty()) m.TemPrecos = true;
         }
         m.EntraSaiTabela = tab == TabelaLote::Normal ? QString() : ini.ler(secao, u"EntraSaiTabela"_s);
-        m.RegraPrecoCalculo = ini.lerInteiro(secao, u"RegraPrecoCalculo"_s, 0);
+        m.RegraPrecoCalculo = inteiroOuPadrao(ini, secao, u"RegraPrecoCalculo"_s, 0);
         m.Quantidade = tab == TabelaLote::Normal || tab == TabelaLote::T90000
                            ? QString()
                            : ini.ler(secao, u"Quantidade"_s);

@@ -17,9 +17,18 @@ struct OpcoesExecucao {
     bool MaiorValor = false;           // "Considerar o maior valor (P3 / P4)"
 };
 
+// What became of an item's writes.
+struct DesfechoItem {
+    // The item wrote and its writes are committed, all in one transaction; false when it wrote
+    // nothing (a product that cannot be loaded, an item with nothing to write).
+    bool gravou = false;
+};
+
 // `item` is the item open for editing; the run posts it afterwards. `posicao` is its 1-based
-// place in the run table of `quantidade` items. A failure leaves by exception, with the item's
-// edits to be discarded: an item is marked "SIM" only after all its writes have committed.
-void ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& opcoes, int posicao, int quantidade);
+// place in the run table of `quantidade` items. Every write of the item, its save's included,
+// commits in one transaction before it returns. A failure leaves by exception with none of them
+// committed and the item's edits to be discarded; the items before it keep theirs.
+DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& opcoes, int posicao,
+                           int quantidade);
 
 } // namespace tarifex

@@ -1,5 +1,6 @@
 #include "db/Anexo.h"
 
+#include "db/TiposTransacao.h"
 #include "db/Windows1252.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace tarifex {
 
@@ -127,6 +129,7 @@ Anexo::~Anexo() {
     ISC_STATUS_ARRAY st;
     for (auto& c : comandos_)
         if (c->h) isc_dsql_free_statement(st, &c->h, DSQL_drop);
+    desfazerGravacao(true);
     if (leitura_ && isc_commit_transaction(st, &leitura_)) isc_rollback_transaction(st, &leitura_);
     if (db_) isc_detach_database(st, &db_);
 }
@@ -145,10 +148,10 @@ bool Anexo::responde() {
 
 void Anexo::iniciarLeitura() {
     if (leitura_) return;
-    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                               isc_tpb_nowait};
+    static const QByteArray tpb = parametrosTransacao(kLeituraCompartilhada, 0);
     ISC_STATUS_ARRAY st;
-    if (isc_start_transaction(st, &leitura_, 1, &db_, static_cast<unsigned short>(sizeof tpb), tpb)) {
+    if (isc_start_transaction(st, &leitura_, 1, &db_, static_cast<unsigned short>(tpb.size()),
+                              tpb.constData())) {
         leitura_ = 0;
         falhar(st);
     }
@@ -509,8 +512,10 @@ Resultado Anexo::rodar(Comando& c, const std::vector<QVariant>& valores, isc_tr_
 Resultado Anexo::ler(const QString& sql, const std::vector<QVariant>& valores, int esperaBloqueio) {
     Comando& c = preparar(sql);
     if (c.tipo != isc_info_sql_stmt_select) return executar(sql, valores, esperaBloqueio);
+    // After the save's first write its reads go through its transaction: they see what it wrote.
+    isc_tr_handle& transacao = gravacao_ ? gravacao_ : leitura_;
     try {
-        return rodar(c, valores, leitura_);
+        return rodar(c, valores, transacao);
     } catch (const ErroCliente& e) {
         descartar(sql);
         if (!e.somenteLeitura) throw;
@@ -520,20 +525,9 @@ Resultado Anexo::ler(const QString& sql, const std::vector<QVariant>& valores, i
 }
 
 Resultado Anexo::executar(const QString& sql, const std::vector<QVariant>& valores, int esperaBloqueio) {
+    if (emGravacao_) return escreverNaGravacao(sql, valores, esperaBloqueio);
     Comando& c = preparar(sql);
-    QByteArray tpb;
-    tpb.append(static_cast<char>(isc_tpb_version3));
-    tpb.append(static_cast<char>(isc_tpb_write));
-    tpb.append(static_cast<char>(isc_tpb_concurrency));
-    if (esperaBloqueio > 0) {
-        tpb.append(static_cast<char>(isc_tpb_wait));
-        tpb.append(static_cast<char>(isc_tpb_lock_timeout));
-        tpb.append(static_cast<char>(4));
-        for (int k = 0; k < 4; ++k)
-            tpb.append(static_cast<char>((static_cast<quint32>(esperaBloqueio) >> (8 * k)) & 0xFF));
-    } else {
-        tpb.append(static_cast<char>(isc_tpb_nowait));
-    }
+    const QByteArray tpb = parametrosTransacao(kEscritaUnica, esperaBloqueio);
     isc_tr_handle transacao = 0;
     ISC_STATUS_ARRAY st;
     if (isc_start_transaction(st, &transacao, 1, &db_, static_cast<unsigned short>(tpb.size()),
@@ -549,6 +543,66 @@ Resultado Anexo::executar(const QString& sql, const std::vector<QVariant>& valor
         descartar(sql);
         throw;
     }
+}
+
+void Anexo::abrirGravacao() {
+    emGravacao_ = true;
+}
+
+Resultado Anexo::escreverNaGravacao(const QString& sql, const std::vector<QVariant>& valores,
+                                    int esperaBloqueio) {
+    if (!falhaGravacao_.isEmpty()) throw ErroBanco(falhaGravacao_);
+    try {
+        Comando& c = preparar(sql);
+        ISC_STATUS_ARRAY st;
+        if (!gravacao_) {
+            const QByteArray tpb = parametrosTransacao(kEscritaGravacao, esperaBloqueio);
+            if (isc_start_transaction(st, &gravacao_, 1, &db_, static_cast<unsigned short>(tpb.size()),
+                                      tpb.constData())) {
+                gravacao_ = 0;
+                falhar(st);
+            }
+        }
+        Resultado r = rodar(c, valores, gravacao_);
+        ++escritasPendentes_;
+        return r;
+    } catch (const Erro& e) {
+        falhaGravacao_ = e.mensagem();
+        descartar(sql);
+        throw;
+    } catch (...) {
+        falhaGravacao_ = QStringLiteral("The transaction of the save was interrupted");
+        descartar(sql);
+        throw;
+    }
+}
+
+int Anexo::confirmarGravacao() {
+    if (!falhaGravacao_.isEmpty()) {
+        const QString falha = falhaGravacao_;
+        desfazerGravacao(false);
+        throw ErroBanco(falha);
+    }
+    if (!gravacao_) return 0;
+    ISC_STATUS_ARRAY st;
+    if (isc_commit_transaction(st, &gravacao_)) {
+        desfazerGravacao(false);
+        falhar(st);
+    }
+    gravacao_ = 0;
+    return std::exchange(escritasPendentes_, 0);
+}
+
+void Anexo::desfazerGravacao(bool fechar, const QString& motivo) noexcept {
+    if (gravacao_) {
+        ISC_STATUS_ARRAY st;
+        // A rollback on an attachment that is gone fails; the server has ended the transaction.
+        if (isc_rollback_transaction(st, &gravacao_)) gravacao_ = 0;
+    }
+    gravacao_ = 0;
+    escritasPendentes_ = 0;
+    falhaGravacao_ = fechar ? QString() : motivo;
+    if (fechar) emGravacao_ = false;
 }
 
 } // namespace tarifex

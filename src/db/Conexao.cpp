@@ -82,6 +82,64 @@ struct Conexao::Impl {
     unsigned long long geracao = 0;
     int esperaBloqueio = esperaBloqueioDoAmbiente();
 
+    // The open save's or item's transaction: the attachment it is on (null when none is open or
+    // its attachment was dropped), how many TransacaoGravacao objects share it, and the writes
+    // committed through it since the connection was made.
+    Anexo* gravacao = nullptr;
+    QString bancoGravacao;
+    int niveisGravacao = 0;
+    unsigned long long escritasConfirmadas = 0;
+
+    // Set when the attachment was dropped with writes of the open transaction on it: they are
+    // gone with it, and the transaction's later writes fail instead of committing without them.
+    bool gravacaoPerdida = false;
+
+    // Drops a kept attachment; the save's transaction on it ends with it.
+    void descartar(std::map<QString, Mantido>::iterator it) {
+        Anexo* a = it->second.anexo.get();
+        if (a == gravacao) {
+            if (a->gravacaoIniciada()) gravacaoPerdida = true;
+            gravacao = nullptr;
+        }
+        if (a == atual) atual = nullptr;
+        anexos.erase(it);
+    }
+    void descartarTodos() {
+        if (gravacao && gravacao->gravacaoIniciada()) gravacaoPerdida = true;
+        gravacao = nullptr;
+        atual = nullptr;
+        anexos.clear();
+    }
+    // The attachment a write under the open transaction goes to: the one it is on, never another
+    // database. Until its first write an attachment found ended is replaced, as for any write.
+    Anexo& anexoDaGravacao(const QString& banco) {
+        if (banco != bancoGravacao) {
+            const QString recusa = QStringLiteral("A write to %1 inside the transaction of a save on %2")
+                                       .arg(banco, bancoGravacao);
+            // What the save wrote is not committed without this write.
+            if (gravacao) gravacao->desfazerGravacao(false, recusa);
+            throw ErroBanco(recusa);
+        }
+        if (gravacaoPerdida) throw ErroBanco(conexaoPerdida());
+        if (!atual) throw ErroBanco(QStringLiteral("Database not open"));
+        Anexo* a = atual;
+        // The transaction's first write checks the attachment as a single write does: the file
+        // the path names now, an attachment a failure showed gone.
+        if (!a->gravacaoIniciada()) {
+            const Mantido* m = mantido(a);
+            if ((m && m->arquivoTrocado()) || ((aConferir(a) || a->perdido()) && !a->responde()))
+                a = &anexo(banco);
+        }
+        if (a != gravacao) {
+            gravacao = a;
+            a->abrirGravacao();
+        }
+        return *a;
+    }
+    static QString conexaoPerdida() {
+        return QStringLiteral("Connection lost: the writes of the save were rolled back");
+    }
+
     // The attachment kept for `banco`, or a new one; one that failed or no longer answers is
     // dropped first. With `semPerguntar` a kept one is taken without the round trip that asks
     // whether it answers: the read it is taken for runs again on a new attachment when it finds
@@ -107,8 +165,7 @@ struct Conexao::Impl {
                 return *m.anexo;
             }
             eraAtual = atual == achado->second.anexo.get();
-            if (eraAtual) atual = nullptr;
-            anexos.erase(achado);
+            descartar(achado);
         }
         conferirDestino(banco);
         auto novo = std::make_unique<Anexo>(banco, usuario, senha);
@@ -190,13 +247,63 @@ void Conexao::TrocarBanco(const QString& nome) {
 
 void Conexao::reconectar() {
     desconectar();
-    impl_->anexos.erase(banco_);
+    const auto achado = impl_->anexos.find(banco_);
+    if (achado != impl_->anexos.end()) impl_->descartar(achado);
     conectar();
 }
 
 void Conexao::fecharAnexos() {
     desconectar();
-    impl_->anexos.clear();
+    impl_->descartarTodos();
+}
+
+bool Conexao::emGravacao() const {
+    return impl_->niveisGravacao > 0;
+}
+
+void Conexao::confirmarGravacao() {
+    Impl& impl = *impl_;
+    if (impl.niveisGravacao == 0) return;
+    if (impl.gravacaoPerdida) throw ErroBanco(Impl::conexaoPerdida());
+    if (!impl.gravacao) return; // nothing written since the attachment was replaced
+    impl.escritasConfirmadas += static_cast<unsigned long long>(impl.gravacao->confirmarGravacao());
+}
+
+// ---- TransacaoGravacao ----------------------------------------------------------------------
+
+TransacaoGravacao::TransacaoGravacao(Conexao& conexao)
+    : conexao_(conexao), confirmadasAntes_(conexao.impl().escritasConfirmadas) {
+    Conexao::Impl& impl = conexao_.impl();
+    if (impl.niveisGravacao == 0) {
+        // On the database the connection is on; its first write finds the attachment.
+        impl.bancoGravacao = conexao_.banco();
+        impl.gravacao = nullptr;
+    }
+    ++impl.niveisGravacao;
+}
+
+TransacaoGravacao::~TransacaoGravacao() {
+    Conexao::Impl& impl = conexao_.impl();
+    const bool ultimo = --impl.niveisGravacao == 0;
+    if (ultimo) {
+        if (impl.gravacao) impl.gravacao->desfazerGravacao(true);
+        impl.gravacao = nullptr;
+        impl.bancoGravacao.clear();
+        impl.gravacaoPerdida = false;
+    } else if (!confirmada_ && impl.gravacao) {
+        // Ended without commit (an exception on its way): nothing of the transaction commits,
+        // also what the enclosing one wrote before it.
+        impl.gravacao->desfazerGravacao(false, QStringLiteral("The transaction of the save was rolled back"));
+    }
+}
+
+void TransacaoGravacao::confirmar() {
+    conexao_.confirmarGravacao();
+    confirmada_ = true;
+}
+
+bool TransacaoGravacao::gravou() const {
+    return conexao_.impl().escritasConfirmadas > confirmadasAntes_;
 }
 
 int Conexao::anexosAbertos() const {
@@ -279,8 +386,9 @@ void Consulta::ler(const QString* banco, const QString& sql, const Parametros& p
         r = a->ler(p.sql, p.valores, impl.esperaBloqueio);
     } catch (const ErroBanco&) {
         // Over a server the failure of a statement on an ended attachment need not say so:
-        // only one taken without asking is asked now.
-        if (!impl.aConferir(a) || a->responde()) throw;
+        // only one taken without asking is asked now. The save's attachment is not replaced:
+        // a fresh one would not see what the save wrote.
+        if ((a == impl.gravacao && a->gravacaoIniciada()) || !impl.aConferir(a) || a->responde()) throw;
         // It was gone before this read: attached again (the connection too when it was on it).
         a = &impl.anexo(banco ? *banco : conexao_.banco());
         r = a->ler(p.sql, p.valores, impl.esperaBloqueio);
@@ -309,13 +417,18 @@ void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros)
     avisarOuvintes(conexao_, conexao_.banco(), sql, parametros, false);
     Conexao::Impl& impl = conexao_.impl();
     Anexo* a = &atualDe(impl);
-    // A write is not run twice: one taken without asking is asked before it, and one a failure
-    // showed gone is never written to.
-    // Nor to a file the path no longer names (moved away, or replaced by a restore): the write goes
-    // where a fresh attachment goes, or fails as attaching does.
-    const Conexao::Impl::Mantido* m = impl.mantido(a);
-    if ((m && m->arquivoTrocado()) || ((impl.aConferir(a) || a->perdido()) && !a->responde()))
-        a = &impl.anexo(conexao_.banco());
+    if (impl.niveisGravacao > 0) {
+        // Into the save's transaction, on its own attachment only.
+        a = &impl.anexoDaGravacao(conexao_.banco());
+    } else {
+        // A write is not run twice: one taken without asking is asked before it, and one a
+        // failure showed gone is never written to. Nor to a file the path no longer names (moved
+        // away, or replaced by a restore): the write goes where a fresh attachment goes, or fails
+        // as attaching does.
+        const Conexao::Impl::Mantido* m = impl.mantido(a);
+        if ((m && m->arquivoTrocado()) || ((impl.aConferir(a) || a->perdido()) && !a->responde()))
+            a = &impl.anexo(conexao_.banco());
+    }
     qCDebug(logSql).noquote() << textoDoRastro(sql);
     const Parametrizacao p = parametrizar(sql, parametros);
     a->executar(p.sql, p.valores, impl.esperaBloqueio);

@@ -12,6 +12,8 @@
 // transaction per attachment (they see every committed write at once); every write commits in
 // a transaction of its own that waits at most `esperaBloqueio` seconds for a row another user
 // holds (TARIFEX_ESPERA_BLOQUEIO, default 10), then fails with the server's lock message.
+// Under a TransacaoGravacao the writes of one save or one batch item go into one transaction
+// instead (TiposTransacao.h names the kinds).
 #include "common/Erro.h"
 
 #include <QAnyStringView>
@@ -69,6 +71,12 @@ class Conexao {
     void definirEsperaBloqueio(int segundos);
     int esperaBloqueio() const;
 
+    // Whether a save's or an item's transaction (TransacaoGravacao) is open.
+    bool emGravacao() const;
+    // Commits what the open save's or item's transaction has written so far (nothing when none is
+    // open): the operation's writes are done, and what follows may wait for the buyer.
+    void confirmarGravacao();
+
     // Number of statements run since creation (reads and writes), for the benchmarks.
     long long comandos() const { return comandos_; }
     // Hears every statement as it is run: the database name, the text, the parameters and whether
@@ -84,9 +92,36 @@ class Conexao {
 
   private:
     friend class Consulta;
+    friend class TransacaoGravacao;
     std::unique_ptr<Impl> impl_;
     QString banco_;
     long long comandos_ = 0;
+};
+
+// The transaction of one save or one batch item, on the attachment the connection is on when it
+// is made: every ExecutarComando while it lives goes into one write transaction (started by the
+// first of them) that commits at confirmar() and is rolled back when the object ends without it,
+// an exception included. Reads of that database after its first write go through it and see
+// its writes. One made while another is open belongs to it: a save inside a batch item writes
+// into the item's transaction, and its confirmar() commits the item with it (the item writes
+// nothing after its save). A write to another database while it is open, or after its
+// attachment was lost, fails instead of committing on its own.
+class TransacaoGravacao {
+  public:
+    explicit TransacaoGravacao(Conexao& conexao);
+    ~TransacaoGravacao();
+    TransacaoGravacao(const TransacaoGravacao&) = delete;
+    TransacaoGravacao& operator=(const TransacaoGravacao&) = delete;
+
+    void confirmar();
+    // Whether writes made while it lived are committed (by its confirmar() or an earlier
+    // Conexao::confirmarGravacao()).
+    bool gravou() const;
+
+  private:
+    Conexao& conexao_;
+    unsigned long long confirmadasAntes_;
+    bool confirmada_ = false;
 };
 
 // One query with its transaction (Qry_Geral/Tra_Geral, qryGeral/traGeral, qry_Geral2/tra_Geral2).

@@ -21,6 +21,9 @@ class Gravacao {
     // Whether the last GravarCalculo reached its end with every write committed; false when a
     // check refused it or a write failed.
     bool GravacaoConcluida = false;
+    // A batch item with "Guardar Preço Anterior": the code whose previous prices the save keeps
+    // once its checks passed, in its transaction before its first write (0: none).
+    long long GuardarPrecoAnteriorDe = 0;
 
     // ---- product write-back ------------------------------------------------------------------
     void GravarPrecos(long long codigo, const Quantidades& q, const ConjuntoValores& v);

@@ -1,4 +1,5 @@
 #include "common/Textos.h"
+#include "db/Conexao.h"
 #include "pricing/MotorPrecos.h"
 #include "saving/Codigos.h"
 #include "saving/Gravacao.h"
@@ -18,8 +19,13 @@ void Gravacao::GravarCalculo() {
     const long long codigo = w.codigoDigitado();
     GravacaoConcluida = false;
 
+    // A refusal writes nothing more: what a batch item wrote before its save commits before the
+    // refusal's message, so that no transaction waits for the buyer with it.
+    auto antesDaMensagem = [this] { w.AIBQOR.confirmarGravacao(); };
+
     // 1. Table-50000 permission.
     if (!w.g.PERMISSAO_CALCULO_50000 && faixaDoCodigo(codigo) == Faixa::F50) {
+        antesDaMensagem();
         w.interacao.informar(QStringLiteral("Usuário não tem permissão para calcular essa tabela"));
         w.focar(QStringLiteral("eCodigo"));
         return;
@@ -46,6 +52,7 @@ void Gravacao::GravarCalculo() {
 
     // 4. Withdrawn table codes.
     if (codigo == 7000000 || codigo == 9000000) {
+        antesDaMensagem();
         w.interacao.mensagem(QStringLiteral("Código de tabela inexistentes....\r"
                                             "Tabelas promocionais 70000 e 90000 não existem mais"),
                              QStringLiteral("Erro...... "));
@@ -59,6 +66,7 @@ void Gravacao::GravarCalculo() {
 
     // 5. Minimum-price pre-check.
     if (!w.CalculoAutomatico && (produto.preco_minimo > 0 || produto.preco_minimo2 > 0)) {
+        antesDaMensagem();
         if (!motor.ValidarPrecoMinimo(nomeMensagem(faixa), base.V1, base.V2, base.V3, base.V4)) return;
         if (normal && tem50) {
             const ConjuntoValores p = precosTermo50000(base);
@@ -75,6 +83,7 @@ void Gravacao::GravarCalculo() {
     w.interacao.cursorEspera(true);
     try {
         if (!(f.eLucro.valor() > 0) && !w.g.PERMISSAO_CALCULO_NEGATIVO) {
+            antesDaMensagem();
             w.interacao.informar(
                 QStringLiteral("Usuário não tem permissão para gravar cálculo com lucro negativo."));
             w.interacao.cursorEspera(false);
@@ -94,6 +103,12 @@ void Gravacao::GravarCalculo() {
                 q->inteiroColuna();
         if ((normal && tem80) || faixa == Faixa::F80) f.eQde80.inteiroColuna();
         f.eCAT.inteiroColuna();
+
+        // Every write from here to step 15 commits together or not at all; a batch item's
+        // transaction takes them in with its own. No dialog comes before the commit.
+        TransacaoGravacao transacao(w.AIBQOR);
+        // The batch item's previous prices, kept only now that its prices are written.
+        if (GuardarPrecoAnteriorDe != 0) SalvarPrecoAnterior(GuardarPrecoAnteriorDe);
 
         // 7. Banner.
         w.MostrarStatus(QStringLiteral("Aguarde.... Gravando Produtos na loja ") + w.g.LojaAtual.Loja);
@@ -173,6 +188,8 @@ void Gravacao::GravarCalculo() {
                                  ? QStringLiteral("Where promocao in ('NULO') ")
                                  : QStringLiteral("Where promocao in ('90000', 'NULO') ");
         w.qryGeral.ExecutarComando(QStringLiteral("Delete From Tabela \n") + onde);
+        // The writes are done: step 16 loads another product, which may show a message.
+        transacao.confirmar();
 
         // 16. Out-of-state variant, once per entry into the entry-date field.
         if (w.g.LojaAtual.Loja == QStringLiteral("ROSVALEG") && !w.ForaUFFeito) {

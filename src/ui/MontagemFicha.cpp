@@ -27,6 +27,11 @@ QWidget* Montagem::barraTitulo() {
         c->setFixedWidth(220);
         h->addWidget(c);
     }
+    // "Parar" ends a batch run after its current item; it takes no focus from the sheet.
+    if (QWidget* c = controle(QStringLiteral("btParar"))) {
+        c->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(c);
+    }
     return barra;
 }
 

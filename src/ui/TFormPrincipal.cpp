@@ -2,6 +2,7 @@
 
 #include "batch/ComandoAutomatico.h"
 #include "batch/JanelaLote.h"
+#include "ui/AtendimentoExecucao.h"
 #include "ui/Estilo.h"
 #include "ui/Montagem.h"
 #include "ui/QtInteracao.h"
@@ -33,7 +34,10 @@ TFormPrincipal::TFormPrincipal(Workbench& w, QWidget* dono)
 
 TFormPrincipal::~TFormPrincipal() {
     // Unbind first: the widgets go with this window, the workbench may stay.
-    if (w_) w_->automatico().exibirJanela = nullptr;
+    if (w_) {
+        w_->automatico().exibirJanela = nullptr;
+        w_->automatico().entreItens = nullptr;
+    }
     vinculador_.reset();
     proprio_.reset();
 }
@@ -93,6 +97,8 @@ void TFormPrincipal::construir() {
         TFrmLote lote(janela, this);
         lote.exec();
     };
+    atendimento_ = new AtendimentoExecucao(this);
+    w_->automatico().entreItens = [this] { atendimento_->atender(widgetDe(QStringLiteral("btParar"))); };
 }
 
 QWidget* TFormPrincipal::widgetDe(const QString& nome) const {
@@ -190,9 +196,39 @@ void TFormPrincipal::executarAtivacao() {
 
 void TFormPrincipal::aposDespacho() {
     if (ativacaoPendente_ && !ativando_) QTimer::singleShot(0, this, [this] { executarAtivacao(); });
+    if (fecharAposExecucao_ && !w_->automatico().executando()) {
+        fecharAposExecucao_ = false;
+        const bool todas = fecharTodasAposExecucao_;
+        fecharTodasAposExecucao_ = false;
+        QTimer::singleShot(0, this, [this, todas] {
+            if (!todas) {
+                close();
+                return;
+            }
+            // The program's own close of every window (the host's "Sair") that the run held back:
+            // done again now, and the program ends when no window is left, as "Sair" does.
+            QApplication::closeAllWindows();
+            for (QWidget* janela : QApplication::topLevelWidgets())
+                if (janela->isVisible() && janela->windowType() != Qt::Popup &&
+                    janela->windowType() != Qt::ToolTip)
+                    return;
+            QCoreApplication::quit();
+        });
+    }
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent* evento) {
+    // During a batch run the window closes once the item in progress has finished and the list
+    // file holds the marks; the run shows no review then.
+    if (w_->automatico().executando()) {
+        fecharAposExecucao_ = true;
+        // The user closing this window alone comes from the window system; the program closing
+        // its windows (the host's "Sair") does not.
+        fecharTodasAposExecucao_ = fecharTodasAposExecucao_ || !evento->spontaneous();
+        w_->automatico().pedirParada(true);
+        evento->ignore();
+        return;
+    }
     // The window is hidden, not freed: it goes with its owner.
     vinculador_->despachar([this] { w_->FormClose(); });
     evento->accept();

@@ -10,6 +10,8 @@ class QWindow;
 
 namespace tarifex {
 
+class AtendimentoExecucao;
+
 struct Globais;
 class Interacao;
 class QtInteracao;
@@ -61,6 +63,11 @@ class TFormPrincipal : public QWidget {
     QWidget* banner_ = nullptr;
     QWidget* compras_ = nullptr;
     QPoint posicaoCompras_{7, 2};
+    // Between two items of a batch run: "Parar" and Ctrl+Q get through.
+    AtendimentoExecucao* atendimento_ = nullptr;
+    // A close asked for during a run (the host's "Sair") waits for the run to stop.
+    bool fecharAposExecucao_ = false;
+    bool fecharTodasAposExecucao_ = false;
     bool ativacaoPendente_ = false;
     bool ativando_ = false;
     bool mostradaAgora_ = false;   // shown, not yet active

@@ -105,6 +105,9 @@ void TFrmLote::construir() {
     auto* status = new QLabel(this);
     ligacao_->ligar(status, j_.ctl(lote::lblStatus));
     raiz->addWidget(status);
+    auto* resumo = new QLabel(this);
+    ligacao_->ligar(resumo, j_.ctl(lote::lblResumo));
+    raiz->addWidget(resumo);
 
     // The insert panel, hidden until "Inserir Item".
     auto* painel = new QFrame(this);
@@ -169,6 +172,16 @@ void TFrmLote::mostrarLista() {
     modelo_->recarregar();
     for (int c = 0; c < QuantidadeColunasGrade; ++c)
         grade_->setColumnHidden(c, !j_.colunaVisivel[static_cast<size_t>(c)]);
+    // The review puts the mark, its reason and the prices written beside the margin.
+    if (!grupoExecucaoJunto_ && j_.colunaVisivel[PrimeiraColunaExecucao]) {
+        grupoExecucaoJunto_ = true;
+        QHeaderView* cabecalho = grade_->horizontalHeader();
+        // Lucro is column 6 and Calculado 15; the group follows them, all to the right of Lucro.
+        int destino = cabecalho->visualIndex(6);
+        cabecalho->moveSection(cabecalho->visualIndex(15), ++destino);
+        for (int c = PrimeiraColunaExecucao; c < QuantidadeColunasGrade; ++c)
+            cabecalho->moveSection(cabecalho->visualIndex(c), ++destino);
+    }
     const int linha = modelo_->linhaDoRegistro(j_.atual);
     if (linha >= 0) {
         const QSignalBlocker bloqueio(grade_->selectionModel());

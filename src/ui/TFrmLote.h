@@ -40,6 +40,7 @@ class TFrmLote : public QDialog {
     QMenu* menuFiltrar_ = nullptr;
     QMenu* menuTirar_ = nullptr;
     bool fechado_ = false;
+    bool grupoExecucaoJunto_ = false; // the run's group moved beside the margin
 };
 
 } // namespace tarifex

@@ -210,7 +210,7 @@ TEST(ArquivoLista, ArquivosQueNaoSaoListas) {
         {"outro xml", "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA/></DATAPACKET>", naoEh},
         {"planilha", conteudoDoArquivo(QStringLiteral(TARIFEX_FIXTURES_LOTE "/valores.xlsx")), naoEh},
         {"cortado", xml.left(xml.size() - 40), danificado},
-        {"versao", QByteArray(xml).replace("versao=\"1\"", "versao=\"9\""), danificado},
+        {"versao", QByteArray(xml).replace("versao=\"2\"", "versao=\"9\""), danificado},
         {"inteiro", QByteArray(xml).replace("<v>1000001</v>", "<v>1000001x</v>"), danificado},
         {"real", QByteArray(xml).replace("<v>10.5</v>", "<v>dez</v>"), danificado},
         {"tipo", QByteArray(xml).replace("tipo=\"real\"", "tipo=\"data\""), danificado},

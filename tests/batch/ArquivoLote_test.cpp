@@ -32,9 +32,9 @@ TEST_F(ImportacaoLote, FecharGravaAListaInteiraEAbrirATrazDeVolta) {
     const QString arquivo = JanelaLote::caminhoArquivoTrabalho();
     EXPECT_EQ(arquivo, pastaLista + u"/CalcTemp.xml"_s);
     ASSERT_TRUE(QFile::exists(arquivo));
-    // The file keeps the 45 fields with their types and sizes.
+    // The file keeps every field of the list (the 45, then what a run wrote) with its type and size.
     const ConteudoLista conteudo = LerArquivoLista(arquivo);
-    ASSERT_EQ(conteudo.campos.size(), 45u);
+    ASSERT_EQ(conteudo.campos.size(), static_cast<size_t>(QuantidadeCamposLote));
     EXPECT_EQ(conteudo.campos[2].nome, u"Produto"_s);
     EXPECT_EQ(conteudo.campos[2].tamanho, 60);
     EXPECT_EQ(conteudo.campos[33].nome, u"Flag6"_s);
@@ -83,6 +83,9 @@ TEST_F(ImportacaoLote, ExportarEscreveOsRotulosEOsItensVisiveis) {
     janela->csDados.adicionar(itemDe(1000003, u"SIM"_s, 2.0));
     janela->csDados.adicionar(itemDe(1000004, u"NÃO"_s, {}));
     janela->csDados.adicionar(itemDe(1000005, u"NÃO"_s, {}));
+    // What a run left: the reason of a "NÃO" and a price it wrote.
+    janela->csDados.item(0).definir(CampoLote::Motivo, u"Preços travados"_s);
+    janela->csDados.item(2).definir(CampoLote::PrecoGravado1, 20.985);
     janela->Filtrar(u"Não calculado"_s);
     b->dialogos.limpar();
     // The user picks a name ending in .xls: the workbook is .xlsx and is named so.
@@ -99,6 +102,11 @@ TEST_F(ImportacaoLote, ExportarEscreveOsRotulosEOsItensVisiveis) {
     EXPECT_EQ(planilha->celula(1, 1, 4).texto, u"Valor Base"_s);
     EXPECT_EQ(planilha->celula(1, 1, 6).texto, u"Novo Preço 1"_s);
     EXPECT_EQ(planilha->celula(1, 1, 45).texto, u"PrecoMinimo2"_s);
+    EXPECT_EQ(planilha->celula(1, 1, 46).texto, u"Gravado 1"_s);
+    EXPECT_EQ(planilha->celula(1, 1, 52).texto, u"Motivo"_s);
+    EXPECT_EQ(planilha->celula(1, 2, 52).texto, u"Preços travados"_s);
+    EXPECT_EQ(planilha->celula(1, 3, 46).numero, 20.99) << "a price in its display format";
+    EXPECT_EQ(planilha->celula(1, 3, 52).tipo, Celula::Tipo::Vazia);
     EXPECT_EQ(planilha->celula(1, 3, 1).numero, 1000004.0);
     EXPECT_EQ(planilha->celula(1, 2, 6).numero, 12.5);
     EXPECT_EQ(planilha->celula(1, 2, 28).texto, u"NÃO"_s);
@@ -113,4 +121,64 @@ TEST_F(ImportacaoLote, ExportarEscreveOsRotulosEOsItensVisiveis) {
     ASSERT_EQ(b->dialogos.textos().size(), 2);
     EXPECT_EQ(b->dialogos.textos()[0], u"Operação de salvar cancelada."_s);
     EXPECT_TRUE(b->dialogos.textos()[1].startsWith(u"Erro ao salvar o arquivo: "_s));
+}
+
+// A list file of version 1 (the 45 fields, from before the list kept what a run wrote) opens with
+// its records as they were and the run's fields empty; the window writes it back as version 2,
+// which keeps them.
+TEST_F(ImportacaoLote, ArquivoDaVersao1AbreEVoltaComoVersao2) {
+    QByteArray v1 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<listaCalculo formato=\"tarifex-lista\" versao=\"1\"><campos>";
+    for (int c = 0; c < 45; ++c) {
+        const DefinicaoCampoLote& d = camposLote()[c];
+        const char* tipo = d.tipo == TipoCampoLote::Inteiro ? "inteiro"
+                           : d.tipo == TipoCampoLote::Real  ? "real"
+                                                            : "texto";
+        v1 += "<campo nome=\"" + d.nome.toUtf8() + "\" tipo=\"" + tipo + "\"";
+        if (d.tamanho > 0) v1 += " tamanho=\"" + QByteArray::number(d.tamanho) + "\"";
+        v1 += "/>";
+    }
+    v1 += "</campos><registros><r>";
+    for (int c = 0; c < 45; ++c) {
+        const auto campo = static_cast<CampoLote>(c);
+        if (campo == CampoLote::Codigo)
+            v1 += "<v>1000001</v>";
+        else if (campo == CampoLote::Calculado)
+            v1 += "<v>SIM</v>";
+        else if (campo == CampoLote::Lucro)
+            v1 += "<v>12.5</v>";
+        else
+            v1 += "<n/>";
+    }
+    v1 += "</r></registros></listaCalculo>\n";
+    const QString arquivo = pastaLista + u"/versao1.xml"_s;
+    QDir().mkpath(pastaLista);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(v1);
+    f.close();
+
+    b->dialogos.arquivos = QStringList{arquivo};
+    ASSERT_TRUE(janela->despachar([&] { janela->btAbrirClick(); }));
+    ASSERT_EQ(janela->csDados.quantidade(), 1);
+    const ItemLote& lido = janela->csDados.item(0);
+    EXPECT_EQ(lido.inteiro(CampoLote::Codigo), 1000001);
+    EXPECT_EQ(lido.texto(CampoLote::Calculado), u"SIM"_s);
+    EXPECT_EQ(lido.real(CampoLote::Lucro), 12.5);
+    EXPECT_TRUE(lido.nulo(CampoLote::Motivo));
+    EXPECT_TRUE(lido.nulo(CampoLote::PrecoGravado1));
+    EXPECT_EQ(janela->ctl(lote::lblResumo).texto(), u"Calculados: 1 · Não calculados: 0"_s);
+    EXPECT_FALSE(janela->colunaVisivel[PrimeiraColunaExecucao]) << "no run's field to show";
+
+    janela->csDados.item(0).definir(CampoLote::PrecoGravado1, 20.99);
+    janela->csDados.item(0).definir(CampoLote::Motivo, u"Sem novo preço 1"_s);
+    ASSERT_TRUE(janela->despachar([&] { janela->FormClose(); }));
+    QFile escrito(JanelaLote::caminhoArquivoTrabalho());
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(escrito.readAll().contains("versao=\"2\""));
+    JanelaLote outra(*b->w);
+    ASSERT_TRUE(outra.despachar([&] { outra.CarregarArquivoLista(JanelaLote::caminhoArquivoTrabalho()); }));
+    EXPECT_EQ(outra.csDados.item(0).real(CampoLote::PrecoGravado1), 20.99);
+    EXPECT_EQ(outra.csDados.item(0).texto(CampoLote::Motivo), u"Sem novo preço 1"_s);
+    EXPECT_TRUE(outra.colunaVisivel[PrimeiraColunaExecucao]);
 }

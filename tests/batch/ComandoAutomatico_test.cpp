@@ -3,7 +3,11 @@
 // database, with a batch window that plays the buyer's part.
 #include "batch/AmbienteLote.h"
 #include "batch/ComandoAutomatico.h"
+#include "batch/JornalLote.h"
+#include "common/BancoTeste.h"
 #include "common/Erro.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +66,13 @@ class ComandoAutomaticoTeste : public AmbienteLote {
             auto j = std::make_unique<JanelaRoteiro>(janelas.back(), primeira ? roteiro : nullptr);
             return j;
         };
-        comando().escreverArquivoLista = [this](const ListaLote& l) { arquivos.push_back(l.itens()); };
+        comando().escreverArquivoLista = [this](const ListaLote& l) {
+            arquivos.push_back(l.itens());
+            jornalNaEscrita = QFile::exists(jornal);
+        };
+        jornal = pastaTemporaria() + u"/comando/CalcTemp.xml.jornal"_s;
+        QFile::remove(jornal);
+        comando().caminhoJornal = [this] { return jornal; };
         // The progress bar as the buyer sees it: each position painted while it is shown.
         w->eProgressBar().aoAlterar = [this](const Controle& c) {
             const auto& barra = static_cast<const BarraProgresso&>(c);
@@ -98,6 +108,8 @@ class ComandoAutomaticoTeste : public AmbienteLote {
     std::vector<std::vector<ItemLote>> arquivos;
     std::vector<int> posicoes;
     bool listaTemPrecosAoExibir = true;
+    QString jornal;
+    bool jornalNaEscrita = false;
 };
 
 ItemLote comPreco(ItemLote i, double p1) {
@@ -335,6 +347,115 @@ TEST_F(ComandoAutomaticoTeste, ListFileFailureAfterTheRunKeepsTheResult) {
     EXPECT_EQ(precos(1000002)[0], 130);
     esperarMarcadoresLimpos();
     EXPECT_FALSE(w->eProgressBar().visivel()) << "the run itself had ended";
+}
+
+} // namespace
+} // namespace tarifex::teste
+
+namespace tarifex::teste {
+namespace {
+
+// Each item's mark is on disk before the run writes anything further: at every write of an item
+// the journal holds that item as about to run ("A") and every item before it with its mark ("D").
+// The list file is written once, at the end.
+TEST_F(ComandoAutomaticoTeste, TheJournalHoldsEveryItemBeforeTheNextWrites) {
+    ItemLote semPreco = comPreco(item(1000002), 0);
+    semPreco.definir(C::RegraPrecoCalculo, 0); // no cash price to derive from: "NÃO"
+    importar({comPreco(item(1000001), 120), semPreco, comPreco(item(5000001), 90)}, comPrecos(true));
+    b->dialogos.respostas = {u"sim"_s};
+    std::vector<QString> vistos; // the journal at each write: "A<position>" and the marks before it
+    w->AIBQOR.aoExecutar = [&](const QString&, const QString&, const Parametros&, bool leitura) {
+        if (leitura) return;
+        QString visto;
+        for (const RegistroJornal& r : JornalLote::ler(jornal))
+            visto += r.tipo == u'D' ? r.item.texto(C::Calculado) + u' '
+                                    : r.tipo + QString::number(r.posicao) + u' ';
+        if (vistos.empty() || vistos.back() != visto) vistos.push_back(visto);
+        EXPECT_TRUE(arquivos.empty()) << "no rewrite of the list per item";
+    };
+
+    clicarAutomatico();
+    w->AIBQOR.aoExecutar = nullptr;
+
+    // Item 2 ("NÃO") writes nothing.
+    EXPECT_EQ(vistos, (std::vector<QString>{u"I-1 A0 "_s, u"I-1 A0 SIM A1 NÃO A2 "_s}));
+    ASSERT_EQ(arquivos.size(), 1u);
+    EXPECT_EQ(arquivos[0][2].texto(C::Calculado), u"SIM"_s);
+    EXPECT_TRUE(jornalNaEscrita) << "the journal stays until the list holds its marks";
+    EXPECT_FALSE(QFile::exists(jornal)) << "and goes once it does";
+}
+
+// "Parar" (or a signal) between two items: the item in progress finishes whole, the list file is
+// written with the marks, and the review shows them unless the program is closing.
+TEST_F(ComandoAutomaticoTeste, AStopEndsTheRunAfterTheCurrentItem) {
+    for (bool semRevisao : {false, true}) {
+        SCOPED_TRACE(semRevisao ? "closing" : "Parar");
+        janelas.clear();
+        arquivos.clear();
+        importar({comPreco(item(1000001), 120 + semRevisao), comPreco(item(1000002), 130),
+                  comPreco(item(5000001), 90)},
+                 comPrecos(true));
+        b->dialogos.respostas = {u"sim"_s};
+        const std::vector<double> antes = precos(1000002);
+        int chamadas = 0;
+        // The stop is asked for once the first item has run, before the second.
+        comando().entreItens = [&] {
+            if (++chamadas == 2) comando().pedirParada(semRevisao);
+        };
+        ASSERT_FALSE(w->ctl(u"btParar"_s).visivel());
+        bool pararVisivel = false;
+        w->eProgressBar().aoAlterar = [&](const Controle&) {
+            pararVisivel = pararVisivel || w->ctl(u"btParar"_s).visivel();
+        };
+
+        clicarAutomatico();
+
+        const ComandoAutomatico::Resultado& r = comando().resultado();
+        EXPECT_TRUE(r.parado);
+        EXPECT_TRUE(r.executado);
+        EXPECT_EQ(r.processados, 1);
+        ASSERT_EQ(arquivos.size(), 1u);
+        ASSERT_EQ(arquivos[0].size(), 3u);
+        EXPECT_EQ(arquivos[0][0].texto(C::Calculado), u"SIM"_s);
+        EXPECT_TRUE(arquivos[0][1].nulo(C::Calculado));
+        EXPECT_TRUE(arquivos[0][2].nulo(C::Calculado));
+        EXPECT_EQ(precos(1000001)[0], 120 + semRevisao);
+        EXPECT_EQ(precos(1000002), antes) << "the item after the stop wrote nothing";
+        EXPECT_EQ(janelas.size(), semRevisao ? 1u : 2u);
+        EXPECT_TRUE(pararVisivel) << "Parar is shown while the run goes";
+        EXPECT_FALSE(w->ctl(u"btParar"_s).visivel());
+        EXPECT_FALSE(w->eProgressBar().visivel());
+        esperarMarcadoresLimpos();
+    }
+}
+
+// A list run before keeps its "SIM" items as they are: they are not run again, so "Guardar Preço
+// Anterior" never keeps the prices the run itself wrote as the previous ones.
+TEST_F(ComandoAutomaticoTeste, ItemsAlreadySimAreNotRunAgain) {
+    OpcoesExecucao o = comPrecos(true);
+    o.GuardarPrecoAnterior = true;
+    ItemLote feito = comPreco(item(1000001), 120);
+    feito.definir(C::Calculado, u"SIM"_s);
+    b->naLoja({u"update produtos set alvora1 = 120 where codigo = 1000001"_s});
+    ItemLote outro = comPreco(item(1000002), 130);
+    outro.definir(C::CodRef, 1000002);
+    importar({feito, outro}, o);
+    b->dialogos.respostas = {u"sim"_s};
+
+    clicarAutomatico();
+
+    EXPECT_EQ(comando().resultado().pulados, 1);
+    EXPECT_EQ(leitura->linhas(u"select * from preco_anterior where codigo_promocional = 1000001"_s), 0)
+        << "the item done before is not run again";
+    EXPECT_EQ(leitura->linhas(u"select * from calculo where codigo = 1000001"_s), 0);
+    EXPECT_EQ(
+        leitura->real(u"select preco1 from preco_anterior where codigo_promocional = 1000002"_s, u"preco1"_s),
+        100)
+        << "the item not yet run keeps its true previous price";
+    EXPECT_EQ(precos(1000002)[0], 130);
+    ASSERT_EQ(arquivos.size(), 1u);
+    EXPECT_EQ(arquivos[0][0], feito);
+    EXPECT_EQ(arquivos[0][1].texto(C::Calculado), u"SIM"_s);
 }
 
 } // namespace

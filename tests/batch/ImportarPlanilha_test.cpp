@@ -50,7 +50,7 @@ TEST_P(ImportarPlanilhaFormatos, UmItemPorProdutoComOsValoresDaPlanilha) {
         {C::Compras1, {u"S"_s, nulo, nulo, nulo, nulo, nulo}},
         {C::Compras2, {nulo, nulo, nulo, nulo, nulo, nulo}},
         {C::Obs, {u"OBS UM"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s}},
-        {C::Tabela, {nulo, u"S"_s, u"N"_s, nulo, nulo, nulo}},
+        {C::Tabela, {u""_s, u"S"_s, u"N"_s, u""_s, u""_s, u""_s}}, // empty, not null, without a mark
         {C::Quantidade, {nulo, u"5"_s, nulo, nulo, nulo, nulo}},
         {C::RegraPrecoCalculo, {1, 0, 0, 1, 0, 1}},
         {C::Calculado, {nulo, nulo, nulo, nulo, nulo, nulo}},

@@ -65,6 +65,14 @@ TEST(ListaLote, OsQuarentaECincoCamposNaOrdemComTiposTamanhosERotulos) {
         {"Obs", Texto, 150, "Obs"},
         {"PrecoMinimo", Real, 0, "PrecoMinimo"},
         {"PrecoMinimo2", Real, 0, "PrecoMinimo2"},
+        // What a run wrote, after the list's own 45.
+        {"PrecoGravado1", Real, 0, "Gravado 1"},
+        {"PrecoGravado2", Real, 0, "Gravado 2"},
+        {"PrecoGravado3", Real, 0, "Gravado 3"},
+        {"PrecoGravado4", Real, 0, "Gravado 4"},
+        {"PrecoGravado5", Real, 0, "Gravado 5"},
+        {"PrecoGravado6", Real, 0, "Gravado 6"},
+        {"Motivo", Texto, 60, "Motivo"},
     };
     static_assert(std::size(esperados) == QuantidadeCamposLote);
     for (int i = 0; i < QuantidadeCamposLote; ++i) {

@@ -83,6 +83,38 @@ TEST(MapaColunas, MapaTerminadoPorCtrlZELidoAteEle) {
     EXPECT_EQ(m.Codigo, u"C"_s);
 }
 
+// "A value that is not a whole number reads as the default": also one beyond the integer's range.
+TEST(MapaColunas, InteiroQueNaoCabeLeComoOPadrao) {
+    struct Caso {
+        const char* valor;
+        int cabecalho; // default 1
+        int regra;     // default 0
+    } casos[] = {
+        {"99999999999", 1, 0},
+        {"-99999999999", 1, 0},
+        {"2147483648", 1, 0},
+        {"2147483647", 2147483647, 2147483647},
+        {" 7 ", 7, 7},
+        {"+4", 4, 4},
+        {"-2", -2, -2},
+        {"3.0", 1, 0},
+        {"", 1, 0},
+        {"1e3", 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const QByteArray v(c.valor);
+        const QString caminho =
+            escrever(u"grande.ini"_s, "[LINHA]\r\nCabecalho=" + v + "\r\n[ABA]\r\nAba=" + v +
+                                          "\r\n[NORMAL]\r\nRegraPrecoCalculo=" + v + "\r\n");
+        MapaColunas m;
+        ASSERT_NO_THROW(CarregarMapaColunas(m, caminho));
+        EXPECT_EQ(m.Cabecalho, c.cabecalho);
+        EXPECT_EQ(m.Aba, c.cabecalho);
+        EXPECT_EQ(m.tabela(TabelaLote::Normal).RegraPrecoCalculo, c.regra);
+    }
+}
+
 TEST(MapaColunas, TabelaPelaFaixaDoCodigo) {
     const std::pair<long long, int> casos[] = {{999999, -1}, {1000000, 0},   {4999999, 0}, {5000000, 1},
                                                {5999999, 1}, {6000000, 2},   {7500000, 3}, {8000000, 4},

@@ -289,7 +289,7 @@ TEST_F(ProcessarItemTeste, SaveFailingHalfwayLeavesTheItemUnmarked) {
     novosPrecos(i, {120, 124, 128, 132, 135, 140});
     EXPECT_THROW(processar(i, comPrecos()), std::exception);
     EXPECT_TRUE(i.nulo(C::Calculado));
-    EXPECT_EQ(precos(1000001)[0], 120) << "the writes before the failure stay committed";
+    EXPECT_EQ(precos(1000001)[0], 100) << "the writes before the failure are rolled back with it";
     EXPECT_EQ(precos(6000001)[0], 70);
 }
 

@@ -54,8 +54,8 @@ class LoteExecutar : public ::testing::Test {
              {1000005, u"ALVORA"_s, 300.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
     }
 
-    Execucao lote(const QStringList& extras) {
-        QProcessEnvironment env = ambiente(pasta);
+    Execucao lote(const QStringList& extras, const QString& usuario = u"DEMO"_s) {
+        QProcessEnvironment env = ambiente(pasta, usuario);
         env.insert(u"TARIFEX_LISTA_DIR"_s, listas);
         return executarTarifex(
             QStringList{u"lote"_s, u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, planilha} + extras, env);
@@ -155,6 +155,78 @@ TEST_F(LoteExecutar, FailureInTheMiddleNamesTheItem) {
     EXPECT_EQ(arquivo.registros[0][calculado].toString(), u"SIM"_s);
     EXPECT_EQ(arquivo.registros[1][codigo].toLongLong(), 1000005);
     EXPECT_TRUE(arquivo.registros[1][calculado].isNull()) << "the failing item is not reported done";
+}
+
+// 1000002 carries the protected promotion 10: BRUNO may not calculate it, ANA may. The run types
+// the cash price only where the user could type it; for BRUNO the stored prices stay and the item
+// says why; the review's fields hold the prices the run wrote.
+TEST_F(LoteExecutar, ProtectedPromotionKeepsItsPricesForAUserWithoutThePermission) {
+    {
+        QFile ini(pasta + u"/config_columns.ini"_s);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=1\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n"
+                  "[NORMAL]\r\nPreco1=C\r\nRegraPrecoCalculo=0\r\n");
+    }
+    EscreverPlanilhaXlsx(planilha, {u"Codigo"_s, u"Loja"_s, u"P1"_s},
+                         {{1000002, u"ALVORA"_s, 900.0}, {1000012, u"ALVORA"_s, 210.0}});
+    const std::vector<double> antes = precos(1000002);
+    struct Caso {
+        const char* usuario;
+        bool travado;
+    } casos[] = {{"BRUNO", true}, {"ANA", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        for (const QString& arg : {u"--sim"_s, u"--nao-calcular"_s}) {
+            SCOPED_TRACE(arg.toStdString());
+            QStringList extras{u"--executar"_s, u"--sim"_s, u"--permitir-lucro-negativo"_s};
+            if (arg == u"--nao-calcular"_s) extras << arg;
+            executar(banco, {u"update produtos set alvora1 = %1, alvora2 = %2, alvora3 = %3, alvora4 = %4, "
+                             "alvora5 = %5, alvora6 = %6 where codigo = 1000002"_s.arg(antes[0])
+                                 .arg(antes[1])
+                                 .arg(antes[2])
+                                 .arg(antes[3])
+                                 .arg(antes[4])
+                                 .arg(antes[5])});
+            const Execucao r = lote(extras, QString::fromLatin1(c.usuario));
+            ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+            const Saida s = lerSaida(r);
+            ASSERT_EQ(s.itens.size(), 2u);
+            const QJsonObject& travado = s.itens[0];
+            ASSERT_EQ(travado[u"Codigo"_s].toInt(), 1000002);
+            EXPECT_EQ(travado[u"Calculado"_s].toString(), c.travado ? u"NÃO"_s : u"SIM"_s);
+            if (c.travado) {
+                EXPECT_EQ(precos(1000002), antes);
+                EXPECT_EQ(travado[u"Motivo"_s].toString(), u"Preços travados"_s);
+                EXPECT_TRUE(travado[u"PrecoGravado1"_s].isNull());
+            } else {
+                EXPECT_NE(precos(1000002)[1], antes[1]);
+                EXPECT_TRUE(travado[u"Motivo"_s].isNull());
+            }
+            // The unlocked product is priced for both users; the written prices are the stored
+            // ones, snapped by the workbench to the chain's standard prices.
+            const QJsonObject& livre = s.itens[1];
+            EXPECT_EQ(livre[u"Calculado"_s].toString(), u"SIM"_s);
+            const std::vector<double> gravados = precos(1000012);
+            for (int n = 1; n <= 6; ++n)
+                EXPECT_EQ(livre[u"PrecoGravado%1"_s.arg(n)].toDouble(), gravados[static_cast<size_t>(n - 1)])
+                    << n;
+            EXPECT_EQ(s.resumo[u"calculados"_s].toInt(), c.travado ? 1 : 2);
+        }
+    }
+}
+
+// A failure in the run names the item's place, code and field after the database's message.
+TEST_F(LoteExecutar, RunFailureNamesPositionCodeAndField) {
+    executar(banco, {u"create exception travado 'produto travado'"_s,
+                     u"create trigger trava for Produtos before update as begin "
+                     "if (new.codigo = 1000005) then exception travado; end"_s,
+                     u"grant usage on exception travado to public"_s});
+    const Execucao r = lote({u"--executar"_s, u"--nao-calcular"_s, u"--sim"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.erros.contains("Erro: ")) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("produto travado")) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains("(item 2/2, código 1000005, campo NovoPreco1 a NovoPreco6)"))
+        << r.erros.toStdString();
 }
 
 TEST_F(LoteExecutar, RunOptionsNeedExecutar) {

@@ -4,6 +4,7 @@
 
 #include "batch/ArquivoLista.h"
 #include "batch/EscritaPlanilha.h"
+#include "batch/ListaLote.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(LoteCli, ImportaEImprimeUmaLinhaPorItemEOResumo) {
     const auto v = linhas(r);
     ASSERT_EQ(v.size(), 3u); // 1000001, 1000005 (kept by its flag), the summary
     const QJsonObject primeiro = v[0][u"item"_s].toObject();
-    EXPECT_EQ(primeiro.size(), 45);
+    EXPECT_EQ(primeiro.size(), QuantidadeCamposLote);
     EXPECT_EQ(primeiro[u"Codigo"_s].toInt(), 1000001);
     EXPECT_EQ(primeiro[u"CodRef"_s].toInt(), 1000001);
     EXPECT_EQ(primeiro[u"Empresa"_s].toString(), u"ALVORA"_s);
@@ -79,8 +80,11 @@ TEST_F(LoteCli, ImportaEImprimeUmaLinhaPorItemEOResumo) {
     EXPECT_EQ(primeiro[u"ABC"_s].toString(), u"-"_s);
     EXPECT_EQ(primeiro[u"RegraPrecoCalculo"_s].toInt(), 0);
     for (const char* nulo : {"Valor", "Lucro", "CustoSaida", "Calculado", "Flag2", "Flag6", "Origem",
-                             "Tabela", "Quantidade", "Compras1", "Custo90"})
+                             "Quantidade", "Compras1", "Custo90"})
         EXPECT_TRUE(primeiro[QString::fromLatin1(nulo)].isNull()) << nulo;
+    // A new item's texts start empty: without a mark the table mark is the empty text.
+    EXPECT_TRUE(primeiro[u"Tabela"_s].isString());
+    EXPECT_EQ(primeiro[u"Tabela"_s].toString(), QString());
     const QJsonObject segundo = v[1][u"item"_s].toObject();
     EXPECT_EQ(segundo[u"Codigo"_s].toInt(), 1000005);
     EXPECT_EQ(segundo[u"NovoPreco1"_s].toDouble(), 0.0); // a 0 price is no new price
@@ -158,9 +162,36 @@ TEST_F(LoteCli, UmaImportacaoQueFalhaDeixaOArquivoDeListaComoEstava) {
     }
 }
 
+// A number of config_columns.ini beyond an integer (3000000000 would be -1294967296) is no whole
+// number of the key: it reads as the key's default and the import goes on.
+TEST_F(LoteCli, UmInteiroAlemDoAlcanceNoMapaLeComoOPadrao) {
+    const QString arquivo = planilha({{1000001, u"ALVORA"_s, 5.0}});
+    const QString caminhoMapa = host + u"/config_columns.ini"_s;
+    const QByteArray casos[] = {
+        "[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=3000000000\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n"
+        "[NORMAL]\r\nPreco1=C\r\n",
+        "[LINHA]\r\nCabecalho=99999999999\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n[NORMAL]\r\nPreco1=C\r\n",
+        "[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n[NORMAL]\r\nPreco1=C\r\nRegraPrecoCalculo=-2147483649\r\n",
+    };
+    for (const QByteArray& mapa : casos) {
+        SCOPED_TRACE(mapa.constData());
+        QFile::remove(caminhoMapa);
+        QFile f(caminhoMapa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(mapa);
+        f.close();
+        const Execucao r = lote({u"--loja"_s, u"ALVORA"_s, u"--planilha"_s, arquivo});
+        ASSERT_EQ(r.status, 0) << r.erros.constData();
+        const auto v = linhas(r);
+        ASSERT_EQ(v.size(), 2u); // the item of row 2 and the summary
+        EXPECT_EQ(v[0][u"item"_s].toObject()[u"Codigo"_s].toInt(), 1000001);
+        EXPECT_EQ(v[0][u"item"_s].toObject()[u"RegraPrecoCalculo"_s].toInt(), 0);
+    }
+}
+
 TEST_F(LoteCli, UmMapaDeColunasIlegivelChegaAoTratadorENadaEGravado) {
-    // The map is read when the batch window is created: a number beyond an integer (3000000000 would
-    // be -1294967296) or a pipe in the file's place reaches the error handler, at once.
+    // The map is read when the batch window is created: a pipe in the file's place reaches the
+    // error handler, at once.
     const QString arquivo = planilha({{1000001, u"ALVORA"_s, 5.0}});
     const QString caminhoMapa = host + u"/config_columns.ini"_s;
     struct Caso {
@@ -170,13 +201,6 @@ TEST_F(LoteCli, UmMapaDeColunasIlegivelChegaAoTratadorENadaEGravado) {
         const char* tipo;
     };
     const Caso casos[] = {
-        {"Aba", "[LINHA]\r\nCabecalho=1\r\n[ABA]\r\nAba=3000000000\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n",
-         "'3000000000' is not a valid integer value", "EConvertError"},
-        {"Cabecalho", "[LINHA]\r\nCabecalho=99999999999\r\n[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n",
-         "'99999999999' is not a valid integer value", "EConvertError"},
-        {"RegraPrecoCalculo",
-         "[COLUNA]\r\nCodigo=A\r\nEmpresa=B\r\n[70000]\r\nRegraPrecoCalculo=-2147483649\r\n",
-         "'-2147483649' is not a valid integer value", "EConvertError"},
         {"FIFO", {}, "config_columns.ini não é um arquivo ini: não é um arquivo comum", "EIniFileException"},
     };
     for (const Caso& c : casos) {

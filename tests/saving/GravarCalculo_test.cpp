@@ -332,16 +332,16 @@ TEST_F(GravarCalculo, CatIgualAoCarregadoNaoMexeNaFamilia) {
     EXPECT_DOUBLE_EQ(leitura->real(produto(1000001), "Cat"), 50);
 }
 
-TEST_F(GravarCalculo, FalhaNoMeioDeixaAsEscritasAnterioresEChegaAoTratadorDeErros) {
+TEST_F(GravarCalculo, FalhaNoMeioNaoDeixaNenhumaEscritaEChegaAoTratadorDeErros) {
     b->naLoja({"alter table Calculo add constraint ck_teste check (Codigo <> 7000001)",
                "insert into Tabela (codigo, promocao) values (9000001, '90000')"});
     prepararNormal();
     const bool ok = w->despachar([this] { gravar(); });
     EXPECT_FALSE(ok);
-    // Committed before the failure: up to the 70000 product row.
-    EXPECT_EQ(calculos(), 3);
-    EXPECT_NEAR(leitura->real(produto(7000001), "Alvora1"), 93.0, 1e-9);
-    EXPECT_DOUBLE_EQ(leitura->real(produto(8000001), "Alvora1"), 1);
+    // All or nothing: the rows written before the failure are rolled back with it.
+    EXPECT_EQ(calculos(), 0);
+    for (const long long codigo : {1000001, 5000001, 6000001, 7000001, 8000001})
+        EXPECT_DOUBLE_EQ(leitura->real(produto(codigo), "Alvora1"), 1) << codigo;
     EXPECT_EQ(leitura->linhas("select codigo from Tabela"), 1); // the removal never ran
     // The error handler told the user; nothing claims success.
     ASSERT_FALSE(b->dialogos.textos().isEmpty());
@@ -363,7 +363,9 @@ TEST_F(GravarCalculo, TabelaApagadaNoMeioTambemChegaAoTratador) {
     b->naLoja({"drop table Tabela"});
     prepararNormal();
     EXPECT_FALSE(w->despachar([this] { gravar(); }));
-    EXPECT_EQ(calculos(), 4); // the 70000 promotional row failed right after its Calculo row
+    // The 70000 promotional row failed right after its Calculo row: none of the four stays.
+    EXPECT_EQ(calculos(), 0);
+    EXPECT_DOUBLE_EQ(leitura->real(produto(1000001), "Alvora1"), 1);
     EXPECT_EQ(b->dialogos.bipes(), 0);
     EXPECT_FALSE(b->dialogos.cursorOcupado);
 }
