@@ -27,7 +27,8 @@ int executarCalcular(const QStringList& argumentos) {
     SessaoCalculo sessao;
     const RespostaCalculo r = sessao.calcular(*a);
     if (r.saida) {
-        const QByteArray json = QJsonDocument(*r.saida).toJson(QJsonDocument::Indented);
+        // Indented, its members sorted by name, as a person reads it.
+        const QByteArray json = QJsonDocument::fromJson('{' + *r.saida + '}').toJson(QJsonDocument::Indented);
         std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
         std::fflush(stdout);
     }

@@ -1,12 +1,11 @@
 #include "FluxoCalculo.h"
 
 #include "Calcular.h"
+#include "EscritaJson.h"
 #include "PedidoJson.h"
 #include "SessaoCalculo.h"
 
 #include "common/Textos.h"
-
-#include <QJsonDocument>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,23 +14,32 @@
 
 namespace tarifex::cli {
 
-namespace {
-
-void responder(const RespostaCalculo& r) {
-    QJsonObject o = r.saida.value_or(QJsonObject{});
-    o.insert("ok", r.status == 0);
-    if (r.status != 0) {
-        o.insert("erro", r.avisos.join(QLatin1Char('\n')));
-        o.insert("status", r.status);
+RespostaCalculo atenderLinha(SessaoCalculo& sessao, const QByteArray& linha, const QString& usuario) {
+    QString problema;
+    std::optional<ArgumentosCalculo> pedido = lerPedido(linha, problema);
+    if (!pedido) {
+        RespostaCalculo r;
+        r.status = 2;
+        r.avisos << problema;
+        return r;
     }
-    QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
-    json += '\n';
-    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-    // An integrator reads each answer as it comes.
-    std::fflush(stdout);
+    pedido->usuario = usuario;
+    return sessao.calcular(*pedido);
 }
 
-} // namespace
+QByteArray linhaDeResposta(const RespostaCalculo& r) {
+    EscritaJson j;
+    j.abrirObjeto();
+    j.nome("ok").valor(r.status == 0);
+    if (r.status != 0) {
+        j.nome("erro").valor(r.avisos.join(QLatin1Char('\n')));
+        j.nome("status").valor(static_cast<long long>(r.status));
+    }
+    if (r.saida) j.membros(*r.saida);
+    j.fecharObjeto();
+    j.texto += '\n';
+    return std::move(j.texto);
+}
 
 int executarFluxo(const ArgumentosCalculo& opcoes) {
     const bool entradaPadrao = opcoes.entrada == QLatin1String("-");
@@ -51,18 +59,12 @@ int executarFluxo(const ArgumentosCalculo& opcoes) {
         QByteArray linha(buffer, lidos);
         while (linha.endsWith('\n') || linha.endsWith('\r'))
             linha.chop(1);
-        QString problema;
-        std::optional<ArgumentosCalculo> pedido = lerPedido(linha, problema);
-        RespostaCalculo r;
-        if (!pedido) {
-            r.status = 2;
-            r.avisos << problema;
-        } else {
-            pedido->usuario = opcoes.usuario;
-            r = sessao.calcular(*pedido);
-        }
+        const RespostaCalculo r = atenderLinha(sessao, linha, opcoes.usuario);
         tudoBem = tudoBem && r.status == 0;
-        responder(r);
+        const QByteArray json = linhaDeResposta(r);
+        std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+        // An integrator reads each answer as it comes.
+        std::fflush(stdout);
     }
     const bool falhouLeitura = std::ferror(arquivo) != 0;
     std::free(buffer);

@@ -11,7 +11,6 @@
 #include "workbench/Workbench.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QRegularExpression>
 
 #include <limits>
@@ -298,7 +297,8 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     }
 
     // The sheet as the inputs left it: a completed save enters the code field, which clears it.
-    QJsonObject saida = montarSaida(w, a.loja, codigo);
+    EscritaJson saida;
+    montarSaida(saida, w, a.loja, codigo);
     QString naoGravado;
     if (a.gravar) {
         // The save reached its end when its closing banner was shown, or, at ROSVALEG, when it
@@ -320,7 +320,7 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
         }
         banner.aoMudarTexto = anterior;
         const bool gravado = fim && semFalha;
-        saida.insert("gravado", gravado);
+        saida.nome("gravado").valor(gravado);
         if (!gravado) {
             const QString motivo = dialogosDesde(dialogos, antes);
             naoGravado = !botao.visivel() || !botao.habilitado()
@@ -330,8 +330,11 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
                                             : QStringLiteral("not saved:\n") + motivo;
         }
     }
-    saida.insert("mensagens", QJsonArray::fromStringList(dialogos.textos()));
-    r.saida = std::move(saida);
+    saida.nome("mensagens").abrirLista();
+    for (const QString& t : dialogos.textos())
+        saida.valor(t);
+    saida.fecharLista();
+    r.saida = std::move(saida.texto);
     if (!naoGravado.isEmpty()) return falhar(r, naoGravado);
     if (!tudoFeito) return falhar(r, QStringLiteral("not every input was done (see above)"));
     return r;

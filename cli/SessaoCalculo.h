@@ -5,7 +5,7 @@
 
 #include "common/Interacao.h"
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QStringList>
 
 #include <map>
@@ -19,10 +19,11 @@ class Workbench;
 
 namespace tarifex::cli {
 
-// What one calculation gives: the JSON object when it got as far as printing it, the exit status
-// the single command has, and the reasons it writes on standard error (in order).
+// What one calculation gives: the members of the JSON object (EscritaJson.h) when it got as far
+// as printing it, the exit status the single command has, and the reasons it writes on standard
+// error (in order).
 struct RespostaCalculo {
-    std::optional<QJsonObject> saida;
+    std::optional<QByteArray> saida;
     int status = 0;
     QStringList avisos;
 };
