@@ -250,3 +250,21 @@ TEST(Fluxo, EntradaSoComUsuario) {
     EXPECT_EQ(semArquivo.status, 1);
     EXPECT_TRUE(semArquivo.erros.contains("--entrada: cannot read")) << semArquivo.erros.toStdString();
 }
+
+// A text of the request that comes back in the answer comes back whole: quotes, backslashes,
+// control characters and letters beyond ASCII.
+TEST(Fluxo, TextosDaRespostaSaoJsonComoForamDados) {
+    const QString loja = QStringLiteral("A\"B\\C\tD\nE\x01 F/é€😀");
+    QJsonObject pedido{{"loja", loja}, {"codigo", 1000001}};
+    const Execucao e = executarTarifex(
+        {"calcular", "--entrada", gravarLinhas({QJsonDocument(pedido).toJson(QJsonDocument::Compact)})},
+        ambiente(pastaDemo()));
+    const QList<QByteArray> linhas = e.saida.split('\n');
+    ASSERT_EQ(linhas.size(), 2) << e.saida.toStdString(); // one answer line and its end
+    QJsonParseError erro;
+    const QJsonObject o = QJsonDocument::fromJson(linhas[0], &erro).object();
+    ASSERT_EQ(erro.error, QJsonParseError::NoError) << linhas[0].toStdString();
+    EXPECT_EQ(o["status"].toInt(), 2);
+    EXPECT_TRUE(o["erro"].toString().startsWith(QStringLiteral("--loja: unknown store ") + loja))
+        << o["erro"].toString().toStdString();
+}
