@@ -90,9 +90,26 @@ void EscritaJson::membros(const QByteArray& m) {
 }
 
 void EscritaJson::textoJson(const QString& t) {
-    texto += '"';
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
+    // Most texts are plain ASCII with nothing to escape: written in one go.
+    const qsizetype n = t.size();
+    const qsizetype inicio = texto.size();
+    texto.resize(inicio + n + 2);
+    char* d = texto.data() + inicio;
+    *d++ = '"';
+    const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c >= 0x80 || c < 0x20 || c == '"' || c == '\\') break;
+        *d++ = static_cast<char>(c);
+    }
+    if (i == n) {
+        *d = '"';
+        return;
+    }
+    texto.resize(inicio + 1 + i);
+    for (; i < n; ++i) {
+        const char16_t c = u[i];
         if (c >= 0x80) {
             // Beyond ASCII: the rest goes through the UTF-8 encoder (which also mends a lone
             // surrogate), escaping the few characters that need it.
