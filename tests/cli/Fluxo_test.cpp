@@ -18,8 +18,8 @@ struct Pedido {
     QByteArray linha;       // the same request as a line of the stream
 };
 
-// Requests in the order they run: loads, inputs, switches clicked and left so, saves (also twice
-// and of a product the stream saved), and each kind of failure.
+// Requests in the order they run: loads, inputs, the standard-price switch unchecked and left so,
+// saves (also twice and of a product the stream saved), and each kind of failure.
 const std::vector<Pedido> pedidos = {
     {"inputs as an object, numbers with the point",
      {"--loja", "ALVORA", "--codigo", "1000001", "eNF=30", "ePedido=30", "VlCalculado1=59,90"},
@@ -27,7 +27,7 @@ const std::vector<Pedido> pedidos = {
     {"the same product again, nothing typed",
      {"--loja", "ALVORA", "--codigo", "1000001"},
      R"({"loja":"ALVORA","codigo":"1000001"})"},
-    {"another store, no snapping, a switch clicked and left unchecked",
+    {"another store, no snapping (its switch unchecked), a switch visited",
      {"--loja", "TIRSO", "--codigo", "1000001", "--sem-preco-padrao", "eNF=30", "chFora", "VlCalculado1=200"},
      R"({"loja":"TIRSO","codigo":1000001,"sem_preco_padrao":true,"campos":[["eNF","30"],"chFora",["VlCalculado1","200"]]})"},
     {"after it, a request finds the switches as a fresh start",
@@ -65,7 +65,7 @@ const std::vector<Pedido> pedidos = {
     {"the saved product again, saved again",
      {"--loja", "ALVORA", "--codigo", "1000004", "--gravar", "VlCalculado1=69,90"},
      R"({"loja":"ALVORA","codigo":1000004,"gravar":true,"campos":{"VlCalculado1":"69,90"}})"},
-    {"\"Exibir calculado\" unchecked: no save",
+    {"a switch visited on the way to a save",
      {"--loja", "ALVORA", "--codigo", "1000001", "--gravar", "chCalculado", "VlCalculado1=59,90"},
      R"({"loja":"ALVORA","codigo":1000001,"gravar":true,"campos":["chCalculado",["VlCalculado1","59,90"]]})"},
     {"after it, a save goes through again",
@@ -75,6 +75,9 @@ const std::vector<Pedido> pedidos = {
     {"a save at ROSVALEG",
      {"--loja", "ROSVALEG", "--codigo", "1000001", "--gravar", "VlCalculado1=59,90"},
      R"({"loja":"ROSVALEG","codigo":1000001,"gravar":true,"campos":{"VlCalculado1":"59,90"}})"},
+    {"a store whose database does not open",
+     {"--loja", "MIRANTEL", "--codigo", "1000001"},
+     R"({"loja":"MIRANTEL","codigo":1000001})"},
     {"back to the head store",
      {"--loja", "ALVORA", "--codigo", "1000001"},
      R"({"loja":"ALVORA","codigo":1000001})"},
@@ -149,6 +152,17 @@ QList<QJsonObject> respostas(const QByteArray& saida) {
 TEST(Fluxo, CadaRespostaEAQueOComandoSozinhoDaria) {
     const QString sozinhos = copiaDemo();
     const QString fluxo = copiaDemo();
+    // MIRANTEL's database is missing in both chains.
+    for (const QString& pasta : {sozinhos, fluxo}) {
+        QFile ini(pasta + "/dbconfig.ini");
+        ini.open(QIODevice::ReadOnly);
+        QByteArray texto = ini.readAll();
+        ini.close();
+        const qsizetype i = texto.indexOf("MIRANTEL=");
+        texto.replace(i, texto.indexOf('\n', i) - i, "MIRANTEL=/nao/existe/mirantel.fdb");
+        ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ini.write(texto);
+    }
     QList<QByteArray> linhas;
     for (const Pedido& p : pedidos)
         linhas << p.linha;
@@ -165,6 +179,22 @@ TEST(Fluxo, CadaRespostaEAQueOComandoSozinhoDaria) {
         EXPECT_EQ(resposta.take("erro").toString(), erroDe(s.erros)) << p.nome;
         EXPECT_EQ(semHoras(resposta), semHoras(s.json())) << p.nome << diferencas(resposta, s.json());
     }
+    // The table holds what it says: failures of each kind among the requests, and the stream went on.
+    auto resposta = [&](const char* nome) {
+        for (size_t i = 0; i < pedidos.size(); ++i)
+            if (QByteArray(pedidos[i].nome) == nome) return r[static_cast<qsizetype>(i)];
+        return QJsonObject{};
+    };
+    EXPECT_TRUE(resposta("a store whose database does not open")["erro"].toString().contains(
+        "cannot open the database of store MIRANTEL"));
+    EXPECT_EQ(resposta("code not found")["status"].toInt(), 1);
+    EXPECT_EQ(resposta("value none for its field")["status"].toInt(), 2);
+    EXPECT_TRUE(resposta("a save")["gravado"].toBool());
+    EXPECT_TRUE(resposta("the saved product again, saved again")["gravado"].toBool());
+    EXPECT_TRUE(resposta("a switch visited on the way to a save")["gravado"].toBool());
+    EXPECT_TRUE(resposta("after it, a save goes through again")["gravado"].toBool());
+    EXPECT_TRUE(resposta("a save at ROSVALEG")["gravado"].toBool());
+    EXPECT_TRUE(resposta("back to the head store")["ok"].toBool());
 }
 
 TEST(Fluxo, UmaLinhaQueNaoEPedidoTemSuaRespostaEOFluxoSegue) {
