@@ -1,5 +1,5 @@
 // `tarifex-bench --fluxo`: a thousand requests of the calculation stream on the benchmark chain
-// (300 families, one store database registered for every store, a support database), each a
+// (300 families, one store database registered for every store, the demo's support database), each a
 // buyer's pricing of one product (load, four purchase values, the cash price), against the same
 // requests' statements replayed on warm attachments. Both sides run warm (a first pass records
 // the statements), alternate over seven rounds, and the medians are printed:
@@ -15,6 +15,7 @@
 #include "cli/FluxoCalculo.h"
 #include "cli/ProgramaTarifex.h"
 #include "cli/SessaoCalculo.h"
+#include "common/Ini.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,10 +71,13 @@ int executarFluxo(int, char**) {
     Cadeia c;
     c.preparar(false);
     c.w->AIBQOR.fecharAnexos();
-    const QString suporte = teste::novoSuporte();
+    // The demo's support database: the user's permissions and the chain's 652 standard prices,
+    // which every cash price typed is snapped to.
+    const QString suporte =
+        ArquivoIni(teste::copiaDemo() + QStringLiteral("/dbconfig.ini")).ler("DB", "SUPORTE");
     // The stream connects under the buyer's name, as the host's users do: everything is open to
     // them, as in the demo chain.
-    for (const QString& banco : {c.banco, suporte})
+    for (const QString& banco : {c.banco})
         teste::executar(
             banco,
             {QStringLiteral("execute block as declare n varchar(63); begin "
