@@ -1,8 +1,8 @@
 // `tarifex-bench --fluxo`: a thousand requests of the calculation stream on the benchmark chain
-// (300 families, one store database registered for every store, the demo's support database), each a
-// buyer's pricing of one product (load, four purchase values, the cash price), against the same
-// requests' statements replayed on warm attachments. Both sides run warm (a first pass records
-// the statements), alternate over seven rounds, and the medians are printed:
+// (300 families, one store database registered for every store, the demo's support database),
+// each a buyer's pricing of one product (load, four purchase values, the cash price), against the
+// same requests' statements replayed on warm attachments. Both sides run warm (a first pass
+// records the statements), alternate over seven rounds, and the medians are printed:
 //   RAZAO calcular_fluxo <ms a request> <ms of its statements warm> <ratio>
 // A request is timed from its line to its answer line written (to /dev/null); the stream's start
 // (attach, activation) is paid once and left out, as a long stream leaves it out. The process
