@@ -20,6 +20,8 @@ std::optional<ArgumentosCalculo> lerArgumentos(const QStringList& args, QString&
             if (!valorDe(a.codigo)) return std::nullopt;
         } else if (x == "--usuario") {
             if (!valorDe(a.usuario)) return std::nullopt;
+        } else if (x == "--entrada") {
+            if (!valorDe(a.entrada)) return std::nullopt;
         } else if (x == "--sem-preco-padrao") {
             a.semPrecoPadrao = true;
         } else if (x == "--gravar") {
@@ -44,6 +46,15 @@ std::optional<ArgumentosCalculo> lerArgumentos(const QStringList& args, QString&
             }
             a.entradas.push_back(e);
         }
+    }
+    if (!a.entrada.isEmpty()) {
+        if (!a.loja.isEmpty() || !a.codigo.isEmpty() || a.semPrecoPadrao || a.gravar || a.sim ||
+            !a.entradas.empty()) {
+            erro = QStringLiteral("--entrada takes the store, the code, the inputs and the switches from "
+                                  "each request line: only --usuario goes with it");
+            return std::nullopt;
+        }
+        return a;
     }
     if (a.loja.isEmpty() || a.codigo.isEmpty()) {
         erro = QStringLiteral("--loja and --codigo are required");

@@ -22,6 +22,9 @@ struct ArgumentosCalculo {
     bool gravar = false;
     bool sim = false;
     std::vector<Entrada> entradas;
+    // `--entrada ARQUIVO|-`: the requests come one JSON object a line from the file (or standard
+    // input), each with its own store, code, inputs and switches; only --usuario goes with it.
+    QString entrada;
 };
 
 // Parses the arguments after "calcular". Returns the problem in `erro` when they are malformed.

@@ -10,6 +10,10 @@ namespace tarifex::cli {
 // the window would show) when the database, the store, the code, the user, the product load or an
 // input failed, when an input could not be done, or when --gravar did not save (the JSON object is
 // still printed in the last two cases).
+// With --entrada, the stream of requests (FluxoCalculo.h).
 int executarCalcular(const QStringList& argumentos);
+
+// The reasons of a run on standard error, one "tarifex calcular: " line each.
+void avisarCalcular(const QStringList& avisos);
 
 } // namespace tarifex::cli

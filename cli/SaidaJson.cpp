@@ -2,8 +2,6 @@
 
 #include "workbench/Workbench.h"
 
-#include <QJsonArray>
-
 namespace tarifex::cli {
 
 namespace {
@@ -27,68 +25,76 @@ const char* camposPromocao[] = {"eVlr50",  "eVlr60",  "eVlr602", "eVlr70",  "eVl
                                 "eVlr90",  "eQde501", "eQde502", "eQde503", "eQde60",
                                 "eQde701", "eQde702", "eQde703", "eQde704", "eQde80"};
 
-QJsonValue numero(const Campo& c) {
+void numero(EscritaJson& j, const Campo& c) {
     try {
-        return c.valor();
+        j.valor(c.valor());
     } catch (const std::exception&) {
-        return QJsonValue::Null; // a text that is no number
+        j.nulo(); // a text that is no number
     }
 }
 
-QJsonValue corDoLucro(int cor) {
+void corDoLucro(EscritaJson& j, int cor) {
     switch (cor) {
     case cores::vermelho:
-        return QStringLiteral("vermelho");
+        return j.valor(QStringLiteral("vermelho"));
     case cores::azul:
-        return QStringLiteral("azul");
+        return j.valor(QStringLiteral("azul"));
     case cores::preto:
-        return QStringLiteral("preto");
+        return j.valor(QStringLiteral("preto"));
     default:
-        return cor;
+        return j.valor(static_cast<long long>(cor));
     }
 }
 
-QString texto(Workbench& w, const char* nome) {
-    return w.existe(QString::fromLatin1(nome)) ? w.ctl(QString::fromLatin1(nome)).texto() : QString();
+// Every name of these lists is a control of the workbench.
+const QString& texto(Workbench& w, const char* nome) {
+    return w.ctl(nome).texto();
+}
+
+void textos(EscritaJson& j, Workbench& w, const char* objeto, const char* const* nomes, size_t n) {
+    j.nome(objeto).abrirObjeto();
+    for (size_t i = 0; i < n; ++i)
+        j.nome(nomes[i]).valor(texto(w, nomes[i]));
+    j.fecharObjeto();
 }
 
 } // namespace
 
-QJsonObject montarSaida(Workbench& w, const QString& loja, long long codigo) {
-    QJsonObject campos, textos, promocoes, cellsRodape, cellsChegadas;
-    QJsonArray travados, desabilitados;
-    for (const Campo* c : w.ficha.campos()) {
-        campos.insert(c->nome(), numero(*c));
-        textos.insert(c->nome(), c->texto());
-        if (CampoTravado(*c)) travados.append(c->nome());
-        if (!c->habilitado()) desabilitados.append(c->nome());
-    }
-    for (const char* n : rodape)
-        cellsRodape.insert(QString::fromLatin1(n), texto(w, n));
-    for (const char* n : chegadas)
-        cellsChegadas.insert(QString::fromLatin1(n), texto(w, n));
-    for (const char* n : rotulosPromocao)
-        promocoes.insert(QString::fromLatin1(n), texto(w, n));
-    for (const char* n : caixasPromocao)
-        promocoes.insert(QString::fromLatin1(n), w.ctl(QString::fromLatin1(n)).marcado());
-    for (const char* n : camposPromocao)
-        promocoes.insert(QString::fromLatin1(n), numero(w.campo(QString::fromLatin1(n))));
-
-    QJsonObject o;
-    o.insert("loja", loja);
-    o.insert("codigo", static_cast<qint64>(codigo));
-    o.insert("campos", campos);
-    o.insert("textos", textos);
-    o.insert("travados", travados);
-    o.insert("desabilitados", desabilitados);
-    o.insert("cor_lucro", corDoLucro(w.ficha.eLucro.corFonte()));
+void montarSaida(EscritaJson& j, Workbench& w, const QString& loja, long long codigo) {
+    const std::vector<Campo*>& campos = w.ficha.campos();
+    j.texto.reserve(j.texto.size() + 16384);
+    j.nome("loja").valor(loja);
+    j.nome("codigo").valor(codigo);
+    j.nome("campos").abrirObjeto();
+    for (const Campo* c : campos)
+        numero(j.nome(c->nome()), *c);
+    j.fecharObjeto();
+    j.nome("textos").abrirObjeto();
+    for (const Campo* c : campos)
+        j.nome(c->nome()).valor(c->texto());
+    j.fecharObjeto();
+    j.nome("travados").abrirLista();
+    for (const Campo* c : campos)
+        if (CampoTravado(*c)) j.valor(c->nome());
+    j.fecharLista();
+    j.nome("desabilitados").abrirLista();
+    for (const Campo* c : campos)
+        if (!c->habilitado()) j.valor(c->nome());
+    j.fecharLista();
+    corDoLucro(j.nome("cor_lucro"), w.ficha.eLucro.corFonte());
     for (const char* n : legendas)
-        o.insert(QString::fromLatin1(n), texto(w, n));
-    o.insert("eAutomatico", w.ctl("eAutomatico").texto());
-    o.insert("rodape", cellsRodape);
-    o.insert("chegadas", cellsChegadas);
-    o.insert("promocoes", promocoes);
-    return o;
+        j.nome(n).valor(texto(w, n));
+    j.nome("eAutomatico").valor(w.ctl("eAutomatico").texto());
+    textos(j, w, "rodape", rodape, std::size(rodape));
+    textos(j, w, "chegadas", chegadas, std::size(chegadas));
+    j.nome("promocoes").abrirObjeto();
+    for (const char* n : rotulosPromocao)
+        j.nome(n).valor(texto(w, n));
+    for (const char* n : caixasPromocao)
+        j.nome(n).valor(w.ctl(n).marcado());
+    for (const char* n : camposPromocao)
+        numero(j.nome(n), w.campo(n));
+    j.fecharObjeto();
 }
 
 } // namespace tarifex::cli

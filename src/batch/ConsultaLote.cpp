@@ -27,7 +27,10 @@ QString consultaProdutosLote(const MapaColunas& mapa) {
         if (m.TemPrecos || !m.EntraSaiTabela.trimmed().isEmpty() || m.RegraPrecoCalculo == RegraPrecoAnterior)
             sql << u"or p.tabela = '%1' "_s.arg((static_cast<int>(t) + 4) * 10);
     }
-    sql << u") order by 1"_s;
+    // Ordered by the code as an expression: a family is a handful of rows, sorted at once, where
+    // ordering by the column itself makes the server walk the whole primary key for every row of
+    // the spreadsheet (the same rows in the same order: the code is the key).
+    sql << u") order by p.Codigo + 0"_s;
     return sql.join('\n');
 }
 
