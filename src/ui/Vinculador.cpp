@@ -342,7 +342,14 @@ void Vinculador::aplicar(Ligacao& l) {
         if (const auto* b = dynamic_cast<const BarraProgresso*>(&c)) {
             if (barra->minimum() != b->minimo() || barra->maximum() != b->maximo())
                 barra->setRange(b->minimo(), b->maximo());
-            if (barra->value() != b->posicao()) barra->setValue(b->posicao());
+            if (barra->value() != b->posicao()) {
+                // QProgressBar repaints itself inside setValue whenever the painted bar changes:
+                // a batch run moved it once an item, and painted it once an item. The bar is
+                // painted with everything else at the next paint instead.
+                barra->setUpdatesEnabled(false);
+                barra->setValue(b->posicao());
+                barra->setUpdatesEnabled(true);
+            }
         } else {
             bool ok = false;
             const int posicao = c.texto().toInt(&ok);
