@@ -17,11 +17,14 @@
 #include "FichaPreenchida.h"
 #include "GeradorCadeia.h"
 #include "PastaHost.h"
+#include "RazoesLote.h"
 #include "Reproducao.h"
+#include "Saida.h"
 #include "cli/Calcular.h"
 #include "cli/ProgramaTarifex.h"
 #include "saving/Gravacao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,21 +40,6 @@
 namespace tarifex::bench {
 
 namespace {
-
-void linha(const QString& texto) {
-    std::printf("%s\n", texto.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QString ms(double v) {
-    return QString::number(v, 'f', 3);
-}
-
-void razao(const char* operacao, double medida, double reproducao) {
-    linha(QStringLiteral("RAZAO %1 %2 %3 %4")
-              .arg(QLatin1String(operacao), ms(medida), ms(reproducao),
-                   QString::number(reproducao > 0 ? medida / reproducao : 0, 'f', 2)));
-}
 
 // ---- baselines: one switch, one committed one-row update, one one-row read by key --------------
 
@@ -270,8 +258,7 @@ void recalcular() {
         for (int i = 0; i < 2000; ++i)
             w.Recalcular();
     });
-    linha(QStringLiteral("RAZAO recalcular %1 0 %2")
-              .arg(ms(lote / 2000), QString::number(lote / 2000 * 1000, 'f', 2)));
+    tempo("recalcular", lote / 2000);
 }
 
 // ---- how the load grows with the sales history ---------------------------------------------------
@@ -357,12 +344,20 @@ int executarRazoes(int argc, char** argv) {
     bool servidor = false;
     bool comHistorico = true;
     bool soHistorico = false;
+    bool soLote = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--servidor") servidor = true;
         if (a == "--sem-historico") comHistorico = false;
         if (a == "--historico") soHistorico = true;
+        if (a == "--lote") soLote = true;
     }
+    // The batch window's run is painted on the offscreen platform, whatever the session has.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argcApp = 1;
+    static char nomeApp[] = "tarifex-bench";
+    static char* argvApp[] = {nomeApp, nullptr};
+    QApplication app(argcApp, argvApp);
     teste::garantirAplicacao();
     if (servidor && !teste::servidorDisponivel()) {
         std::fprintf(stderr, "no local Firebird server (TARIFEX_SERVIDOR_TESTE=localhost)\n");
@@ -372,6 +367,10 @@ int executarRazoes(int argc, char** argv) {
         linha(servidor ? QStringLiteral("# over the local server") : QStringLiteral("# embedded"));
         if (soHistorico) {
             historico(servidor);
+            return 0;
+        }
+        if (soLote) {
+            razoesLote(servidor);
             return 0;
         }
         bases(servidor);
@@ -388,8 +387,9 @@ int executarRazoes(int argc, char** argv) {
         gravacao(servidor);
         calcular();
         recalcular();
+        razoesLote(servidor);
         if (comHistorico) historico(servidor);
-    } catch (const Erro& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
