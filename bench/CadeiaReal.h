@@ -24,9 +24,9 @@
 
 namespace tarifex::bench {
 
-inline constexpr const char* kLojasDaCadeia[] = {"ALVORA",   "ROSVALE",    "TALUCENA", "MIRANTEL", "TIRSO",
-                                                 "DUNAVERO", "KQT-1",      "VELTRANE", "KQ-ROSVALE",
-                                                 "KQ-LUMIO", "KQR-1",      "FERNAVIO", "BASTEVO"};
+inline constexpr const char* kLojasDaCadeia[] = {"ALVORA",   "ROSVALE",  "TALUCENA", "MIRANTEL",   "TIRSO",
+                                                 "DUNAVERO", "KQT-1",    "VELTRANE", "KQ-ROSVALE", "KQ-LUMIO",
+                                                 "KQR-1",    "FERNAVIO", "BASTEVO"};
 inline constexpr long long kLinhasVendaCadeia = 2000000;
 
 // A copy of the embedded file `modelo` named `nome`: an embedded file, or a file the local server
@@ -35,9 +35,11 @@ inline QString copiaNoAcesso(bool servidor, const QString& modelo, const QString
     const QString banco = teste::novaLojaDoAcesso(servidor, nome);
     const QString caminho = servidor ? banco.mid(banco.indexOf(QLatin1Char(':')) + 1) : banco;
     QFile::remove(caminho);
-    if (!QFile::copy(modelo, caminho)) throw Erro(QStringLiteral("Cannot copy %1 to %2").arg(modelo, caminho));
+    if (!QFile::copy(modelo, caminho))
+        throw Erro(QStringLiteral("Cannot copy %1 to %2").arg(modelo, caminho));
     if (const passwd* fb = servidor ? getpwnam("firebird") : nullptr) {
-        [[maybe_unused]] const int r = ::chown(QFile::encodeName(caminho).constData(), fb->pw_uid, fb->pw_gid);
+        [[maybe_unused]] const int r =
+            ::chown(QFile::encodeName(caminho).constData(), fb->pw_uid, fb->pw_gid);
     }
     return banco;
 }
@@ -80,7 +82,8 @@ struct CadeiaReal {
         const auto inicio = Relogio::now();
         suporte = copiaNoAcesso(servidor, suporteGerado(), QStringLiteral("suporte"));
         for (const char* chave : kLojasDaCadeia)
-            lojas[QString::fromLatin1(chave)] = copiaNoAcesso(servidor, lojaGerada(), QString::fromLatin1(chave));
+            lojas[QString::fromLatin1(chave)] =
+                copiaNoAcesso(servidor, lojaGerada(), QString::fromLatin1(chave));
         linha(QStringLiteral("# chain: 13 store files and the support database laid in %1 s")
                   .arg(milissegundos(inicio) / 1000, 0, 'f', 1));
         banco = lojas.at(QStringLiteral("ALVORA"));
