@@ -5,8 +5,8 @@
 
 namespace tarifex {
 
-// The interval of a batch run's paints: 25 a second.
-inline constexpr std::chrono::milliseconds kIntervaloPinturaLote{40};
+// The interval of a batch run's paints: 10 a second.
+inline constexpr std::chrono::milliseconds kIntervaloPinturaLote{100};
 
 // Paints what changed; keys and clicks wait until the running operation has ended. A paint asked
 // for `espacado` is left out while the last paint through here is younger than `intervalo`: a
