@@ -221,14 +221,30 @@ const QStringList argumentosCalcular{
 void calcular(bool servidor) {
     const QString senha = teste::senhaDoAcesso(servidor);
     const QString demo = servidor ? cadeia(true, QStringLiteral("bench-calcular")) : teste::pastaDemo();
-    QProcessEnvironment ambiente = teste::ambiente(demo);
+    // The user is also the database login: over the server SYSDBA, given the demo user's
+    // permissions in the copy's support database.
+    const QString usuario = servidor ? QStringLiteral("SYSDBA") : QStringLiteral("DEMO");
+    if (servidor)
+        teste::executar(
+            ArquivoIni(demo + QStringLiteral("/dbconfig.ini"))
+                .ler(QStringLiteral("DB"), QStringLiteral("SUPORTE")),
+            {QStringLiteral(
+                 "update Propriedade set VALOR = VALOR || ';SYSDBA' where NOME in ('PERMISSAO_CALCULO', "
+                 "'PERMISSAO_CALCULO_50000', 'PERMISSAO_CALCULO_NEGATIVO')"),
+             QStringLiteral(
+                 "update Propriedade set VALOR = replace(VALOR, 'DEMO;ANA\"', 'DEMO;ANA;SYSDBA\"') "
+                 "where NOME = 'PERMISSAO_CALCULO_PROMOCOES'")});
+    QProcessEnvironment ambiente = teste::ambiente(demo, usuario);
     if (servidor) ambiente.insert(QStringLiteral("TARIFEX_SENHA"), senha);
-    auto processo = [&] { teste::executarTarifex(argumentosCalcular, ambiente); };
+    auto processo = [&] {
+        const teste::Execucao e = teste::executarTarifex(argumentosCalcular, ambiente);
+        if (e.status != 0) throw Erro(QStringLiteral("calcular: ") + QString::fromUtf8(e.erros).left(300));
+    };
     // The same command in this process, its statements recorded (its JSON goes nowhere).
     const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
     const QByteArray senhaAntes = qgetenv("TARIFEX_SENHA");
     qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
-    qputenv("TARIFEX_USUARIO", "DEMO");
+    qputenv("TARIFEX_USUARIO", usuario.toLocal8Bit());
     if (servidor) qputenv("TARIFEX_SENHA", senha.toLocal8Bit());
     Comandos gravados;
     {
@@ -248,6 +264,7 @@ void calcular(bool servidor) {
     }
     qputenv("TARIFEX_HOST_DIR", antes);
     qputenv("TARIFEX_SENHA", senhaAntes);
+    if (gravados.empty()) throw Erro(QStringLiteral("calcular: the command ran no statement"));
     Reprodutor r{senha};
     r.reproduzir(gravados);
     processo(); // warm: the program's files in the page cache
@@ -367,6 +384,7 @@ int executarRazoes(int argc, char** argv) {
     bool soHistorico = false;
     bool soLote = false;
     bool soImportacao = false;
+    bool soCalcular = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--servidor") servidor = true;
@@ -374,6 +392,7 @@ int executarRazoes(int argc, char** argv) {
         if (a == "--historico") soHistorico = true;
         if (a == "--lote") soLote = true;
         if (a == "--importacao") soImportacao = true;
+        if (a == "--calcular") soCalcular = true;
     }
     // The batch window's run is painted on the offscreen platform, whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -390,6 +409,10 @@ int executarRazoes(int argc, char** argv) {
         linha(servidor ? QStringLiteral("# over the local server") : QStringLiteral("# embedded"));
         if (soHistorico) {
             historico(servidor);
+            return 0;
+        }
+        if (soCalcular) {
+            calcular(servidor);
             return 0;
         }
         if (soImportacao) {
