@@ -16,8 +16,8 @@ namespace tarifex::bench {
 
 inline constexpr int familiasCadeia = 20000;
 
-inline QStringList produtosDaCadeia() {
-    const QString f = QString::number(familiasCadeia);
+inline QStringList produtosDaCadeia(int familias = familiasCadeia) {
+    const QString f = QString::number(familias);
     return {
         // Families: 1000001 + i, copies in the 50000 band (every family) and the 70000 band (every
         // second one); half the 50000 copies are in Tabela.
@@ -79,8 +79,8 @@ inline QStringList produtosDaCadeia() {
 
 // Sale lines [de, ate): line j belongs to order j / 4, to the family (j * 7919) mod families (a
 // promotional copy every fifth line), and to a day of the last two years.
-inline QString vendasDaCadeia(long long de, long long ate) {
-    const QString f = QString::number(familiasCadeia);
+inline QString vendasDaCadeia(long long de, long long ate, int familias = familiasCadeia) {
+    const QString f = QString::number(familias);
     return "execute block as declare j integer = " + QString::number(de) +
            "; declare fam integer; begin while (j < " + QString::number(ate) +
            ") do begin fam = mod(j * 7919, " + f +
@@ -97,12 +97,13 @@ inline QString vendasDaCadeia(long long de, long long ate) {
 }
 
 // Fills a fresh store database: the products, their records and arrivals, and `linhasVenda` sale
-// lines in committed slices of 100,000.
-inline void gerarCadeia(const QString& banco, long long linhasVenda) {
-    teste::executar(banco, produtosDaCadeia());
+// lines in committed slices of 100,000 (`familias` families instead of the chain's 20,000: the
+// import's store).
+inline void gerarCadeia(const QString& banco, long long linhasVenda, int familias = familiasCadeia) {
+    teste::executar(banco, produtosDaCadeia(familias));
     QStringList vendas;
     for (long long de = 0; de < linhasVenda; de += 100000)
-        vendas << vendasDaCadeia(de, std::min(linhasVenda, de + 100000));
+        vendas << vendasDaCadeia(de, std::min(linhasVenda, de + 100000), familias);
     teste::executar(banco, vendas);
     teste::executar(banco, {"SET STATISTICS INDEX ix_pedidos_produtos_referencia",
                             "SET STATISTICS INDEX ix_pedidos_produtos_pedido",

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QString>
 
+#include <map>
+
 namespace tarifex::bench {
 
 // The folder made under the temporary folder with that dbconfig.ini; the file's path is returned.
@@ -25,6 +27,21 @@ inline QString escreverPastaHost(const QString& nome, const QString& suporte, co
         for (const char* chave : {"ALVORA", "ROSVALE", "TALUCENA", "MIRANTEL", "TIRSO", "DUNAVERO", "KQT-1",
                                   "VELTRANE", "KQ-ROSVALE", "KQ-LUMIO", "KQR-1", "FERNAVIO", "BASTEVO"})
             texto += QByteArray(chave) + "=" + loja.toLocal8Bit() + "\r\n";
+        ini.write(texto);
+    }
+    return ini.fileName();
+}
+
+// The same with a database of its own for every store key (the chain's files).
+inline QString escreverPastaHost(const QString& nome, const QString& suporte,
+                                 const std::map<QString, QString>& lojas) {
+    const QString pasta = teste::pastaTemporaria() + QLatin1Char('/') + nome;
+    QDir().mkpath(pasta);
+    QFile ini(pasta + QStringLiteral("/dbconfig.ini"));
+    if (ini.open(QIODevice::WriteOnly)) {
+        QByteArray texto = "[DB]\r\nSUPORTE=" + suporte.toLocal8Bit() + "\r\n";
+        for (const auto& [chave, banco] : lojas)
+            texto += chave.toLocal8Bit() + "=" + banco.toLocal8Bit() + "\r\n";
         ini.write(texto);
     }
     return ini.fileName();

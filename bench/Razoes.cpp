@@ -1,27 +1,36 @@
-// `tarifex-bench --razoes [--servidor]`: each operation's median time beside the median of the same
-// statements replayed on warm attachments kept open, in one run on the same databases, as plain
-// lines a script can read:
+// `tarifex-bench --razoes [--servidor] [--sem-historico | --historico | --lote]`: each operation's
+// median time beside the median of the same statements replayed on warm attachments kept open, in
+// one run on the same databases, as plain lines a script can read:
 //   BASE <pattern> <median ms>
-//   RAZAO <operation> <median ms> <warm replay median ms> <ratio>
+//   RAZAO <operation> <median ms> <limit median ms> <ratio>
+//   TEMPO <operation> <median ms>                  (no statements to measure it against)
 //   HISTORICO reproducao <its statements replayed warm at 16 x, ms> <at 1 x, ms> <ratio>
 //   HISTORICO carga <load at 16 x the sales history, ms> <load at 1 x, ms> <ratio>
-// The save's replay is its committed statements alone; `recalcular` prints 0 as its replay and its
-// time in microseconds as the ratio. Lines starting with '#' say what was measured. The loads at
-// 1 x and 16 x the sales history alternate, one product at a time; `--historico` runs that part
-// alone.
+// The chain is fourteen files (CadeiaReal.h): the load, the ten-store overview, the activation and
+// a thousand pricings run on it. Each operation and its replay alternate over 7 rounds. The save's
+// replay is its committed statements alone. With --servidor every line goes over the local server,
+// `tarifex calcular` included. Lines starting with '#' say what was measured. The loads at 1 x and
+// 16 x the sales history alternate, one product at a time; `--historico` runs that part alone,
+// `--lote` the batch lines alone (RazoesLote.cpp); the import's line is RazoesImportacao.cpp's.
 #include "Razoes.h"
 
 #include "AcessoBanco.h"
 #include "BancadaGravacao.h"
+#include "BancadaLote.h"
 #include "Cadeia.h"
+#include "CadeiaReal.h"
 #include "FichaPreenchida.h"
 #include "GeradorCadeia.h"
 #include "PastaHost.h"
+#include "RazoesImportacao.h"
+#include "RazoesLote.h"
 #include "Reproducao.h"
+#include "Saida.h"
 #include "cli/Calcular.h"
 #include "cli/ProgramaTarifex.h"
 #include "saving/Gravacao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,21 +46,6 @@
 namespace tarifex::bench {
 
 namespace {
-
-void linha(const QString& texto) {
-    std::printf("%s\n", texto.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QString ms(double v) {
-    return QString::number(v, 'f', 3);
-}
-
-void razao(const char* operacao, double medida, double reproducao) {
-    linha(QStringLiteral("RAZAO %1 %2 %3 %4")
-              .arg(QLatin1String(operacao), ms(medida), ms(reproducao),
-                   QString::number(reproducao > 0 ? medida / reproducao : 0, 'f', 2)));
-}
 
 // ---- baselines: one switch, one committed one-row update, one one-row read by key --------------
 
@@ -85,52 +79,60 @@ void bases(bool servidor) {
     AIBQOR.fecharAnexos();
 }
 
-// ---- operations on the 300-family chain ------------------------------------------------------------
+// ---- operations on the chain ---------------------------------------------------------------------
+
+constexpr int kRodadas = 7;
 
 // Both sides are timed warm and alike: a first pass of the runs records their statements (and
-// brings their pages into the cache), a second pass times the same runs without the recorder;
-// the recordings are replayed once untimed and once timed.
+// brings their pages into the cache) and the recordings are replayed once untimed; then, for each
+// of kRodadas rounds, the runs without the recorder and their replays, one after the other. The
+// medians over the rounds of each round's median are returned. `soEscritas`: the replay is the
+// committed writes alone; `primeiro` receives the first run's statements.
 template <typename F>
-std::pair<double, double> medirComReproducao(int vezes, const QString& senha, F operacao) {
+std::pair<double, double> medirComReproducao(int vezes, const QString& senha, F operacao,
+                                             bool soEscritas = false, Comandos* primeiro = nullptr) {
     std::vector<Comandos> gravados;
     for (int i = 0; i < vezes; ++i) {
         Gravador g;
         operacao(i);
         gravados.push_back(std::move(g.comandos));
     }
-    const double medida = medianaDe(vezes, [&](int i) { operacao(i); });
+    if (primeiro) *primeiro = gravados.front();
     Reprodutor r(senha);
     for (const Comandos& c : gravados)
-        r.reproduzir(c); // warm: attachments, metadata, pages
-    const double reproducao = medianaDe(vezes, [&](int i) { r.reproduzir(gravados[i]); });
+        r.reproduzir(c, soEscritas); // warm: attachments, metadata, pages
+    std::vector<double> medidas, reproducoes;
+    for (int k = 0; k < kRodadas; ++k) {
+        medidas.push_back(medianaDe(vezes, [&](int i) { operacao(i); }));
+        reproducoes.push_back(medianaDe(vezes, [&](int i) { r.reproduzir(gravados[i], soEscritas); }));
+    }
     r.fechar();
-    return {medida, reproducao};
+    return {mediana(medidas), mediana(reproducoes)};
 }
 
-void carga(Cadeia& c, const QString& senha, const char* nome, int vezes, long long codigoBase,
-           int familiasDaBase) {
-    c.digitar(codigoBase);
+void carga(CadeiaReal& c, const QString& senha) {
+    c.digitar(1000001);
     c.enter(); // warm
-    const auto [medida, reproducao] = medirComReproducao(vezes, senha, [&](int i) {
-        c.digitar(codigoBase + (i * 37 + 11) % familiasDaBase);
+    const auto [medida, reproducao] = medirComReproducao(21, senha, [&](int i) {
+        c.digitar(1000001 + (i * 7919 + 11) % familiasCadeia);
         c.enter();
     });
     if (c.w->focado() != QStringLiteral("eData"))
-        linha(QStringLiteral("# %1: the product was not loaded").arg(nome));
-    razao(nome, medida, reproducao);
+        linha(QStringLiteral("# carga: the product was not loaded"));
+    razao("carga", medida, reproducao);
 }
 
-void resumo(Cadeia& c, const QString& senha) {
+void resumo(CadeiaReal& c, const QString& senha) {
     c.digitar(1000001);
     c.enter();
     c.w->clicar(QStringLiteral("Button7")); // warm
     const auto [medida, reproducao] =
-        medirComReproducao(5, senha, [&](int) { c.w->clicar(QStringLiteral("Button7")); });
+        medirComReproducao(3, senha, [&](int) { c.w->clicar(QStringLiteral("Button7")); });
     razao("resumo", medida, reproducao);
 }
 
 // A buyer's pricing of one product: load, purchase values, cash price.
-void precificar(Cadeia& c, long long codigo) {
+void precificar(CadeiaReal& c, long long codigo) {
     c.digitar(codigo);
     c.enter();
     Workbench& w = *c.w;
@@ -143,12 +145,11 @@ void precificar(Cadeia& c, long long codigo) {
     w.focar(QStringLiteral("eCodigo"));
 }
 
-void milProdutos(Cadeia& c, const QString& senha) {
-    // As in medirComReproducao: a recorded pass, then the same thousand timed, and the replay
-    // once untimed before it is timed.
+void milProdutos(CadeiaReal& c, const QString& senha) {
+    // As in medirComReproducao, with one run of the thousand a round.
     auto mil = [&] {
         for (int i = 0; i < 1000; ++i)
-            precificar(c, 1000001 + (i * 37) % familias);
+            precificar(c, 1000001 + (i * 7919) % familiasCadeia);
     };
     Comandos gravados;
     {
@@ -158,23 +159,21 @@ void milProdutos(Cadeia& c, const QString& senha) {
     }
     Reprodutor r(senha);
     r.reproduzir(gravados);
-    // Three of each, alternating, so that both sides see the machine as it is then.
     std::vector<double> medidas, reproducoes;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kRodadas; ++k) {
         medidas.push_back(medianaDe(1, [&](int) { mil(); }));
         reproducoes.push_back(medianaDe(1, [&](int) { r.reproduzir(gravados); }));
     }
     r.fechar();
-    const double medida = mediana(medidas), reproducao = mediana(reproducoes);
     linha(QStringLiteral("# mil_produtos: %1 statements").arg(gravados.size()));
-    razao("mil_produtos", medida, reproducao);
+    razao("mil_produtos", mediana(medidas), mediana(reproducoes));
 }
 
 // ---- activation: store registry, standard prices and permissions from a host folder ------------
 
-void ativacao(const QString& loja, bool servidor) {
-    const QString suporte = servidor ? teste::novoSuporteNoServidor() : teste::novoSuporte();
-    const QString pasta = QFileInfo(escreverPastaHost(QStringLiteral("host-razoes"), suporte, loja)).path();
+void ativacao(const CadeiaReal& c, bool servidor) {
+    const QString pasta =
+        QFileInfo(escreverPastaHost(QStringLiteral("host-razoes"), c.suporte, c.lojas)).path();
     // A host's dbconfig.ini was written long before the workbench opens; one written within the
     // last two seconds is parsed again at every activation (a later write in the same tick of the
     // file system's clock would not show).
@@ -182,9 +181,9 @@ void ativacao(const QString& loja, bool servidor) {
     const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     {
-        WorkbenchAtivado a(loja, servidor); // warm
+        WorkbenchAtivado a(c.banco, servidor); // warm
         const auto [medida, reproducao] =
-            medirComReproducao(101, teste::senhaDoAcesso(servidor), [&](int) { a.w.ProcessarAtivacao(); });
+            medirComReproducao(31, teste::senhaDoAcesso(servidor), [&](int) { a.w.ProcessarAtivacao(); });
         razao("ativacao", medida, reproducao);
     }
     qputenv("TARIFEX_HOST_DIR", antes);
@@ -198,24 +197,16 @@ void gravacao(bool servidor) {
     Gravacao& g = b.w->gravacao();
     g.GravarCalculo(); // warm
     b.dialogos.registros.clear();
-    std::vector<Comandos> gravados;
-    for (int i = 0; i < 11; ++i) {
-        Gravador gr;
-        g.GravarCalculo();
-        gravados.push_back(std::move(gr.comandos));
-    }
-    const double medida = medianaDe(11, [&](int) { g.GravarCalculo(); });
+    Comandos primeiro;
+    const auto [medida, reproducao] = medirComReproducao(
+        5, senha, [&](int) { g.GravarCalculo(); }, true, &primeiro);
     if (!b.dialogos.registros.empty())
         linha("# gravacao: the save showed " + b.dialogos.registros.front().texto);
     long long escritas = 0;
-    for (const Comando& c : gravados.front())
+    for (const Comando& c : primeiro)
         escritas += c.leitura ? 0 : 1;
-    Reprodutor r(senha);
-    r.reproduzir(gravados.front(), true);
-    const double reproducao = medianaDe(11, [&](int i) { r.reproduzir(gravados[i], true); });
-    r.fechar();
     linha(QStringLiteral("# gravacao: %1 statements, %2 of them committed writes (the replay)")
-              .arg(gravados.front().size())
+              .arg(primeiro.size())
               .arg(escritas));
     razao("gravacao", medida, reproducao);
 }
@@ -226,14 +217,35 @@ const QStringList argumentosCalcular{
     "calcular", "--loja",     "ALVORA",          "--codigo", "1000001",
     "eNF=30",   "ePedido=30", "eIPI_Entrada=10", "eFrete=3", "VlCalculado1=59,90"};
 
-void calcular() {
-    const QString& demo = teste::pastaDemo();
-    const double medida =
-        medianaDe(11, [&](int) { teste::executarTarifex(argumentosCalcular, teste::ambiente(demo)); });
+// The command on a copy of the demo chain: embedded, or every database over the local server.
+void calcular(bool servidor) {
+    const QString senha = teste::senhaDoAcesso(servidor);
+    const QString demo = servidor ? cadeia(true, QStringLiteral("bench-calcular")) : teste::pastaDemo();
+    // The user is also the database login: over the server SYSDBA, given the demo user's
+    // permissions in the copy's support database.
+    const QString usuario = servidor ? QStringLiteral("SYSDBA") : QStringLiteral("DEMO");
+    if (servidor)
+        teste::executar(
+            ArquivoIni(demo + QStringLiteral("/dbconfig.ini"))
+                .ler(QStringLiteral("DB"), QStringLiteral("SUPORTE")),
+            {QStringLiteral(
+                 "update Propriedade set VALOR = VALOR || ';SYSDBA' where NOME in ('PERMISSAO_CALCULO', "
+                 "'PERMISSAO_CALCULO_50000', 'PERMISSAO_CALCULO_NEGATIVO')"),
+             QStringLiteral(
+                 "update Propriedade set VALOR = replace(VALOR, 'DEMO;ANA\"', 'DEMO;ANA;SYSDBA\"') "
+                 "where NOME = 'PERMISSAO_CALCULO_PROMOCOES'")});
+    QProcessEnvironment ambiente = teste::ambiente(demo, usuario);
+    if (servidor) ambiente.insert(QStringLiteral("TARIFEX_SENHA"), senha);
+    auto processo = [&] {
+        const teste::Execucao e = teste::executarTarifex(argumentosCalcular, ambiente);
+        if (e.status != 0) throw Erro(QStringLiteral("calcular: ") + QString::fromUtf8(e.erros).left(300));
+    };
     // The same command in this process, its statements recorded (its JSON goes nowhere).
     const QByteArray antes = qgetenv("TARIFEX_HOST_DIR");
+    const QByteArray senhaAntes = qgetenv("TARIFEX_SENHA");
     qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
-    qputenv("TARIFEX_USUARIO", "DEMO");
+    qputenv("TARIFEX_USUARIO", usuario.toLocal8Bit());
+    if (servidor) qputenv("TARIFEX_SENHA", senha.toLocal8Bit());
     Comandos gravados;
     {
         std::fflush(stdout);
@@ -251,12 +263,21 @@ void calcular() {
         close(nada);
     }
     qputenv("TARIFEX_HOST_DIR", antes);
-    Reprodutor r{QString()};
+    qputenv("TARIFEX_SENHA", senhaAntes);
+    if (gravados.empty()) throw Erro(QStringLiteral("calcular: the command ran no statement"));
+    Reprodutor r{senha};
     r.reproduzir(gravados);
-    const double reproducao = medianaDe(11, [&](int) { r.reproduzir(gravados); });
+    processo(); // warm: the program's files in the page cache
+    std::vector<double> medidas, reproducoes;
+    for (int k = 0; k < kRodadas; ++k) {
+        medidas.push_back(medianaDe(3, [&](int) { processo(); }));
+        reproducoes.push_back(medianaDe(3, [&](int) { r.reproduzir(gravados); }));
+    }
     r.fechar();
-    linha(QStringLiteral("# calcular: %1 statements, embedded demo chain").arg(gravados.size()));
-    razao("calcular", medida, reproducao);
+    linha(QStringLiteral("# calcular: %1 statements, demo chain %2")
+              .arg(gravados.size())
+              .arg(servidor ? QStringLiteral("over the local server") : QStringLiteral("embedded")));
+    razao("calcular", mediana(medidas), mediana(reproducoes));
 }
 
 // ---- Recalcular without a database --------------------------------------------------------------
@@ -270,8 +291,7 @@ void recalcular() {
         for (int i = 0; i < 2000; ++i)
             w.Recalcular();
     });
-    linha(QStringLiteral("RAZAO recalcular %1 0 %2")
-              .arg(ms(lote / 2000), QString::number(lote / 2000 * 1000, 'f', 2)));
+    tempo("recalcular", lote / 2000);
 }
 
 // ---- how the load grows with the sales history ---------------------------------------------------
@@ -279,10 +299,15 @@ void recalcular() {
 void historico(bool servidor) {
     const QString senha = teste::senhaDoAcesso(servidor);
     auto preparar = [&](Cadeia& c, long long linhas) {
-        c.banco = teste::novaLojaDoAcesso(servidor, QStringLiteral("historico"));
         const auto inicio = Relogio::now();
-        gerarCadeia(c.banco, linhas);
-        linha(QStringLiteral("# historico: %1 sale lines, 50,000 products generated in %2 s")
+        // At 16 x, the chain's generated store (generated now if the chain did not run before).
+        if (linhas == kLinhasVendaCadeia) {
+            c.banco = copiaNoAcesso(servidor, lojaGerada(), QStringLiteral("historico"));
+        } else {
+            c.banco = teste::novaLojaDoAcesso(servidor, QStringLiteral("historico"));
+            gerarCadeia(c.banco, linhas);
+        }
+        linha(QStringLiteral("# historico: %1 sale lines, 50,000 products laid in %2 s")
                   .arg(linhas)
                   .arg(milissegundos(inicio) / 1000, 0, 'f', 1));
         for (const char* chave :
@@ -301,7 +326,7 @@ void historico(bool servidor) {
     };
     Cadeia um, dezesseis;
     preparar(um, 125000);
-    preparar(dezesseis, 2000000);
+    preparar(dezesseis, kLinhasVendaCadeia);
     // The two loads alternate, product by product, so that both see the machine as it is then. A
     // first pass records their statements; the recordings replayed warm show how much of the
     // growth is the database's own work.
@@ -357,12 +382,24 @@ int executarRazoes(int argc, char** argv) {
     bool servidor = false;
     bool comHistorico = true;
     bool soHistorico = false;
+    bool soLote = false;
+    bool soImportacao = false;
+    bool soCalcular = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--servidor") servidor = true;
         if (a == "--sem-historico") comHistorico = false;
         if (a == "--historico") soHistorico = true;
+        if (a == "--lote") soLote = true;
+        if (a == "--importacao") soImportacao = true;
+        if (a == "--calcular") soCalcular = true;
     }
+    // The batch window's run is painted on the offscreen platform, whatever the session has.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argcApp = 1;
+    static char nomeApp[] = "tarifex-bench";
+    static char* argvApp[] = {nomeApp, nullptr};
+    QApplication app(argcApp, argvApp);
     teste::garantirAplicacao();
     if (servidor && !teste::servidorDisponivel()) {
         std::fprintf(stderr, "no local Firebird server (TARIFEX_SERVIDOR_TESTE=localhost)\n");
@@ -374,22 +411,34 @@ int executarRazoes(int argc, char** argv) {
             historico(servidor);
             return 0;
         }
+        if (soCalcular) {
+            calcular(servidor);
+            return 0;
+        }
+        if (soImportacao) {
+            importacao(servidor);
+            return 0;
+        }
+        if (soLote) {
+            razoesLote(servidor);
+            return 0;
+        }
         bases(servidor);
         {
-            Cadeia c;
-            c.preparar(servidor);
+            CadeiaReal c(servidor);
             const QString senha = teste::senhaDoAcesso(servidor);
-            carga(c, senha, "carga", 41, 1000001, familias);
+            carga(c, senha);
             resumo(c, senha);
-            ativacao(c.banco, servidor);
+            ativacao(c, servidor);
             milProdutos(c, senha);
-            c.w->AIBQOR.fecharAnexos();
         }
         gravacao(servidor);
-        calcular();
+        calcular(servidor);
+        importacao(servidor);
         recalcular();
+        razoesLote(servidor);
         if (comHistorico) historico(servidor);
-    } catch (const Erro& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "ui/QtInteracao.h"
 
+#include "ui/Pintura.h"
 #include "ui/TFormFlags.h"
 
 #include <QApplication>
@@ -117,8 +118,7 @@ void QtInteracao::bipe(bool) {
 }
 
 void QtInteracao::pintar() {
-    // Paints what changed; keys and clicks wait until the running operation has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pintarJanelas(espacarPinturas && espacarPinturas());
 }
 
 void QtInteracao::cursorEspera(bool espera) {

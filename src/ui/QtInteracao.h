@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace tarifex {
 
 class QtInteracao : public Interacao {
@@ -12,6 +14,8 @@ class QtInteracao : public Interacao {
     explicit QtInteracao(QWidget* janela = nullptr) : janela_(janela) {}
     ~QtInteracao() override;
     void definirJanela(QWidget* janela) { janela_ = janela; }
+    // While it answers true (a batch run), paints are spaced by kIntervaloPinturaLote.
+    std::function<bool()> espacarPinturas;
 
     void informar(const QString& texto) override;
     void erro(const QString& texto) override;

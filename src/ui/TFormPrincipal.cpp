@@ -23,6 +23,8 @@ TFormPrincipal::TFormPrincipal(QWidget* dono, Globais* globais)
     : QWidget(dono, Qt::Window | Qt::FramelessWindowHint), dialogos_(std::make_unique<QtInteracao>(this)) {
     proprio_ = std::make_unique<Workbench>(*dialogos_, globais);
     w_ = proprio_.get();
+    // A batch run's paints are spaced; the buyer still sees its progress move.
+    dialogos_->espacarPinturas = [this] { return w_->CalculoEmLote; };
     construir();
     w_->FormCreate();
 }

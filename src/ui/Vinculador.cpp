@@ -116,6 +116,8 @@ void Vinculador::vincular(QWidget* widget, Controle& controle, const QString& le
     l.controle = &controle;
     l.legenda = legenda;
     l.selecoes = controle.selecoes();
+    l.estilo.clear(); // a widget bound anew has no sheet of ours yet
+    l.coresFeitas = false;
     widget->setObjectName(controle.nome());
     porWidget_[widget] = controle.nome();
     widget->installEventFilter(this);
@@ -342,7 +344,14 @@ void Vinculador::aplicar(Ligacao& l) {
         if (const auto* b = dynamic_cast<const BarraProgresso*>(&c)) {
             if (barra->minimum() != b->minimo() || barra->maximum() != b->maximo())
                 barra->setRange(b->minimo(), b->maximo());
-            if (barra->value() != b->posicao()) barra->setValue(b->posicao());
+            if (barra->value() != b->posicao()) {
+                // QProgressBar repaints itself inside setValue whenever the painted bar changes:
+                // a batch run moved it once an item, and painted it once an item. The bar is
+                // painted with everything else at the next paint instead.
+                barra->setUpdatesEnabled(false);
+                barra->setValue(b->posicao());
+                barra->setUpdatesEnabled(true);
+            }
         } else {
             bool ok = false;
             const int posicao = c.texto().toInt(&ok);
@@ -363,6 +372,12 @@ void Vinculador::aplicar(Ligacao& l) {
 void Vinculador::aplicarCores(Ligacao& l) {
     QWidget* wd = l.widget;
     const Controle& c = *l.controle;
+    // The style sheet is made of the two colours alone: a field whose colours stay keeps its sheet
+    // without making it again (a batch item shows most fields several times).
+    if (l.coresFeitas && l.cor == c.cor() && l.corFonte == c.corFonte()) return;
+    l.coresFeitas = true;
+    l.cor = c.cor();
+    l.corFonte = c.corFonte();
     const bool fundoProprio = c.cor() != cores::branco;
     const bool fontePropria = c.corFonte() != cores::preto;
     QString estilo;

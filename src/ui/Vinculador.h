@@ -55,7 +55,10 @@ class Vinculador : public QObject {
         QPointer<QWidget> widget;
         Controle* controle = nullptr;
         QString legenda;
-        QString estilo;   // style sheet last applied
+        QString estilo;           // style sheet last applied
+        bool coresFeitas = false; // the sheet was made of these colours
+        int cor = 0;
+        int corFonte = 0;
         int selecoes = 0; // the control's select-all requests already shown
     };
     void ligarSinais(Ligacao& l);
