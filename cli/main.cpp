@@ -2,6 +2,7 @@
 #include "Calcular.h"
 #include "Demo.h"
 #include "Lote.h"
+#include "TodasLojas.h"
 
 #include "common/Textos.h"
 
@@ -31,6 +32,11 @@ void mostrarUso() {
         "      value is none for its field (store, code, number, date, list entry), refused before\n"
         "      anything runs; 1 when a connection, the product load or an input failed, an input\n"
         "      could not be done, or --gravar did not save (the reason on stderr).\n"
+        "  tarifex calcular --todas-lojas --codigo N [--usuario U] [--sem-preco-padrao] [--sim]\n"
+        "                   [CAMPO[=VALOR] ...]\n"
+        "      the same inputs at every store of the list, nothing saved: prints\n"
+        "      {\"lojas\":[{\"loja\":...,<the object of calcular --loja for that store>},...]}; a store\n"
+        "      that cannot be priced has {\"loja\":...,\"erro\":why} and the others go on (exit 1).\n"
         "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
         "               [--aumentar P] [--executar [--nao-calcular] [--guardar-preco-anterior]\n"
         "               [--permitir-lucro-negativo] [--maior-valor] [--sim]]\n"
@@ -57,6 +63,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     const QString comando = args.value(0);
     if (comando == "demo") return tarifex::demo::executarDemo(args.mid(1));
+    if (comando == "calcular" && args.contains("--todas-lojas"))
+        return tarifex::cli::executarTodasLojas(args.mid(1));
     if (comando == "calcular") return tarifex::cli::executarCalcular(args.mid(1));
     if (comando == "lote") return tarifex::cli::executarLote(args.mid(1));
     if (comando == "--help" || comando == "-h") {

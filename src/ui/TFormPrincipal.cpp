@@ -3,6 +3,7 @@
 #include "batch/ComandoAutomatico.h"
 #include "batch/JanelaLote.h"
 #include "ui/Estilo.h"
+#include "ui/JanelaTodasLojas.h"
 #include "ui/Montagem.h"
 #include "ui/QtInteracao.h"
 #include "ui/TFrmLote.h"
@@ -13,6 +14,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -88,6 +91,11 @@ void TFormPrincipal::construir() {
     }
     posicionarPaineis();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormPrincipal::janelaEmFoco);
+    // "Todas as lojas": the button of the price area and F8 from anywhere in the window.
+    auto todasLojas = [this] { abrirTodasLojas(*w_, this); };
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("btTodasLojas")))
+        connect(b, &QPushButton::clicked, this, todasLojas);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, todasLojas);
     // "Automático" shows its batch windows modally over this one.
     w_->automatico().exibirJanela = [this](JanelaLote& janela) {
         TFrmLote lote(janela, this);
