@@ -387,6 +387,7 @@ int executarRazoes(int argc, char** argv) {
         }
         gravacao(servidor);
         calcular();
+        { void razoesTodasLojas(); razoesTodasLojas(); } // RazoesTodasLojas.cpp
         recalcular();
         if (comHistorico) historico(servidor);
     } catch (const Erro& e) {

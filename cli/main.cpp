@@ -1,6 +1,7 @@
 // tarifex: the command-line front end of the pricing workbench.
 #include "Calcular.h"
 #include "Demo.h"
+#include "Historico.h"
 #include "Lote.h"
 #include "TodasLojas.h"
 
@@ -37,6 +38,12 @@ void mostrarUso() {
         "      the same inputs at every store of the list, nothing saved: prints\n"
         "      {\"lojas\":[{\"loja\":...,<the object of calcular --loja for that store>},...]}; a store\n"
         "      that cannot be priced has {\"loja\":...,\"erro\":why} and the others go on (exit 1).\n"
+        "  tarifex historico --loja LOJA --codigo N [--meses 24] [--usuario U]\n"
+        "      the family N's units sold by month at LOJA (transfers left out) and its cash price at\n"
+        "      the end of each month from the price history and the calculation record, over the\n"
+        "      last --meses months up to this one, as JSON: {\"codigo\",\"meses\",\"rotulos\",\n"
+        "      \"lojas\":[{\"loja\",\"unidades\",\"preco_avista\" (null: not known)}]}. Exit status 0\n"
+        "      when read, 2 for a malformed command line, 1 when the store could not be read.\n"
         "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
         "               [--aumentar P] [--executar [--nao-calcular] [--guardar-preco-anterior]\n"
         "               [--permitir-lucro-negativo] [--maior-valor] [--sim]]\n"
@@ -67,6 +74,7 @@ int main(int argc, char** argv) {
         return tarifex::cli::executarTodasLojas(args.mid(1));
     if (comando == "calcular") return tarifex::cli::executarCalcular(args.mid(1));
     if (comando == "lote") return tarifex::cli::executarLote(args.mid(1));
+    if (comando == "historico") return tarifex::cli::executarHistorico(args.mid(1));
     if (comando == "--help" || comando == "-h") {
         mostrarUso();
         return 0;

@@ -3,6 +3,7 @@
 #include "batch/ComandoAutomatico.h"
 #include "batch/JanelaLote.h"
 #include "ui/Estilo.h"
+#include "ui/JanelaGrafico.h"
 #include "ui/JanelaTodasLojas.h"
 #include "ui/Montagem.h"
 #include "ui/QtInteracao.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -96,6 +98,17 @@ void TFormPrincipal::construir() {
     if (auto* b = findChild<QPushButton*>(QStringLiteral("btTodasLojas")))
         connect(b, &QPushButton::clicked, this, todasLojas);
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, todasLojas);
+    // The family's chart: the footer's button and its context menu.
+    auto grafico = [this] { abrirGrafico(*w_, this); };
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("btGrafico")))
+        connect(b, &QPushButton::clicked, this, grafico);
+    if (auto* rodape = findChild<QWidget*>(QStringLiteral("secaoVendasFamilia")))
+        connect(rodape, &QWidget::customContextMenuRequested, this, [this, rodape, grafico](const QPoint& p) {
+            QMenu menu(this);
+            menu.setObjectName(QStringLiteral("menuRodape"));
+            connect(menu.addAction(QStringLiteral("Gráfico")), &QAction::triggered, this, grafico);
+            menu.exec(rodape->mapToGlobal(p));
+        });
     // "Automático" shows its batch windows modally over this one.
     w_->automatico().exibirJanela = [this](JanelaLote& janela) {
         TFrmLote lote(janela, this);

@@ -160,7 +160,8 @@ TEST_F(TodasLojasJanela, F8EOBotaoMostramACompraEmCadaLojaEDeixamOWorkbenchComoE
             EXPECT_EQ(celula(t, u"Perfil"_s, listaLojas().indexOf(u"FERNAVIO"_s)), u"MIRANTEL"_s);
             EXPECT_NE(celula(t, u"ICMS %"_s, 0), u"(none)"_s);
         });
-        EXPECT_TRUE(esperar([&] { return janela->isActiveWindow() && QApplication::focusWidget(); })) << c.nome;
+        EXPECT_TRUE(esperar([&] { return janela->isActiveWindow() && QApplication::focusWidget(); }))
+            << c.nome;
         EXPECT_EQ(estadoDe(*b.w), antes) << c.nome << ": focus " << focado();
         EXPECT_TRUE(b.dialogos.registros.empty()) << c.nome;
     }
