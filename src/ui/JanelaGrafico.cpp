@@ -120,10 +120,8 @@ void JanelaGrafico::desenhar() {
 
     long long maiorUnidades = 0;
     double maiorPreco = 0;
-    int k = 0;
     for (const SerieLoja& s : historico_.lojas) {
         const QColor cor = coresLojas[static_cast<int>(listaLojas().indexOf(s.loja)) % 13];
-        ++k;
         if (!s.falha.isEmpty()) {
             falhas << s.loja + QStringLiteral(": ") +
                           QString(s.falha).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -194,6 +192,8 @@ void JanelaGrafico::desenhar() {
     }
     eixoUnidades->setRange(0, std::max<long long>(5, maiorUnidades + maiorUnidades / 10 + 1));
     eixoPreco->setRange(0, std::max(1.0, maiorPreco * 1.15));
+    eixoUnidades->applyNiceNumbers();
+    eixoPreco->applyNiceNumbers();
     grafico->legend()->setVisible(true);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     if (!falhas.isEmpty())
@@ -201,7 +201,6 @@ void JanelaGrafico::desenhar() {
     QChart* antigo = vista_->chart();
     vista_->setChart(grafico);
     delete antigo;
-    (void)k;
 }
 
 void abrirGrafico(Workbench& w, QWidget* janela) {

@@ -56,6 +56,7 @@ JanelaTodasLojas::JanelaTodasLojas(Workbench& principal, QWidget* dono)
     tabela_->setObjectName(QStringLiteral("gradeTodasLojas"));
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setWordWrap(true);
+    tabela_->verticalHeader()->setDefaultSectionSize(22);
     v->addWidget(tabela_, 1);
     auto* h = new QHBoxLayout;
     h->addStretch(1);
