@@ -76,8 +76,12 @@ void JanelaTodasLojas::atualizar() {
     const std::vector<PrecoLoja> colunas = modelo_->comparar(compra);
     QApplication::restoreOverrideCursor();
 
-    titulo_->setText(QStringLiteral("Produto %1 — %2; nada é gravado.")
-                         .arg(compra.codigo, principal_.ctl("lblProduto").texto().trimmed()));
+    if (compra.codigo.isEmpty())
+        titulo_->setText(
+            QStringLiteral("Nenhum produto carregado: carregue um produto para comparar as lojas."));
+    else
+        titulo_->setText(QStringLiteral("Produto %1 — %2; nada é gravado.")
+                             .arg(compra.codigo, principal_.ctl("lblProduto").texto().trimmed()));
     // Rows: the profile, the entry cost, each exit tax, the exit cost, the six prices, the margin,
     // then the store's saved prices.
     QStringList linhas{QStringLiteral("Perfil"), QStringLiteral("Custo de entrada")};

@@ -65,7 +65,13 @@ PrecoLoja lerPrecoLoja(Workbench& w, const QString& loja) {
 
 CompraDaFicha compraDaFicha(Workbench& w) {
     CompraDaFicha c;
-    c.codigo = w.ctl("eCodigo").texto().trimmed();
+    // A product is on the sheet when its code was loaded: the code field holds a whole number and
+    // the load wrote the family's caption.
+    const QString codigo = w.ctl("eCodigo").texto().trimmed();
+    bool numero = false;
+    const bool carregado =
+        codigo.toLongLong(&numero) > 0 && numero && !w.ctl("lblCodigo").texto().trimmed().isEmpty();
+    if (carregado) c.codigo = codigo;
     c.semPrecoPadrao = !w.ctl("chPrecoPadrao").marcado();
     std::vector<QString> nomes;
     for (const QString& n : w.ordemTab)
@@ -135,6 +141,7 @@ std::vector<PrecoLoja> TodasLojas::comparar() {
 
 std::vector<PrecoLoja> TodasLojas::comparar(const CompraDaFicha& compra) {
     std::vector<PrecoLoja> colunas;
+    if (compra.codigo.isEmpty()) return colunas;
     try {
         preparar();
     } catch (const std::exception& e) {

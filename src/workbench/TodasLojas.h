@@ -46,7 +46,8 @@ PrecoLoja lerPrecoLoja(Workbench& w, const QString& loja);
 // What the sheet's purchase is: the product's code and every purchase field the buyer can type
 // into, with its text, in the sheet's tab order.
 struct CompraDaFicha {
-    QString codigo;
+    QString codigo; // empty when no product is loaded
+
     std::vector<EntradaFicha> entradas;
     bool semPrecoPadrao = false;
 };
@@ -68,7 +69,8 @@ class TodasLojas {
     TodasLojas& operator=(const TodasLojas&) = delete;
 
     // The purchase of `principal`'s sheet as it stands, at each store of the list in order.
-    // A store that cannot be priced has its reason in its column; the others go on.
+    // A store that cannot be priced has its reason in its column; the others go on. No column
+    // without a product on the sheet.
     std::vector<PrecoLoja> comparar();
     // The same for a purchase given as such.
     std::vector<PrecoLoja> comparar(const CompraDaFicha& compra);

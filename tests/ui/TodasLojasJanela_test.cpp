@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -205,6 +206,28 @@ TEST_F(TodasLojasJanela, LojaQueNaoAbreDizPorQueNaSuaColunaEAsOutrasSeguem) {
         });
     EXPECT_TRUE(esperar([&] { return janela->isActiveWindow() && QApplication::focusWidget(); }));
     EXPECT_EQ(estadoDe(*b.w), antes);
+}
+
+TEST(TodasLojasSemProduto, F8SemProdutoCarregadoDizQueNaoHaOQueComparar) {
+    aplicacao();
+    Bancada b;
+    b.conectar();
+    TFormPrincipal janela(*b.w);
+    janela.resize(1400, 860);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+    janela.widgetDe("eCodigo")->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(esperar([] { return focado() == "eCodigo"; }));
+    comAJanela(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); },
+        [](JanelaTodasLojas& j) {
+            EXPECT_EQ(j.tabela()->columnCount(), 0);
+            EXPECT_TRUE(
+                j.findChild<QLabel*>(u"lblTodasLojas"_s)->text().startsWith(u"Nenhum produto carregado"_s));
+        });
+    EXPECT_TRUE(b.dialogos.registros.empty());
+    EXPECT_EQ(b.w->focado(), u"eCodigo"_s);
 }
 
 } // namespace
