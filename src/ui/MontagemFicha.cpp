@@ -276,7 +276,7 @@ QWidget* Montagem::secaoPrecos() {
     todas->setFocusPolicy(Qt::NoFocus);
     todas->setAutoDefault(false);
     todas->setToolTip(QStringLiteral("Esta compra em todas as lojas, lado a lado"));
-    chaves->addWidget(todas, 1, 2, Qt::AlignRight);
+    chaves->addWidget(todas, 2, 0, 1, 3, Qt::AlignLeft);
 
     auto* numeros = new QGridLayout;
     numeros->setHorizontalSpacing(8);
