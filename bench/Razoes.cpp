@@ -435,6 +435,7 @@ int executarRazoes(int argc, char** argv) {
         gravacao(servidor);
         calcular(servidor);
         importacao(servidor);
+        razoesTodasLojas();
         recalcular();
         razoesLote(servidor);
         if (comHistorico) historico(servidor);

@@ -1,7 +1,9 @@
 // tarifex: the command-line front end of the pricing workbench.
 #include "Calcular.h"
 #include "Demo.h"
+#include "Historico.h"
 #include "Lote.h"
+#include "TodasLojas.h"
 
 #include "common/Textos.h"
 
@@ -39,6 +41,17 @@ void mostrarUso() {
         "      in order and flushed at once: the object above with \"ok\": true, or \"ok\": false,\n"
         "      \"erro\" and the \"status\" the single command would exit with. Exit status 0 only\n"
         "      when every line succeeded, else 1.\n"
+        "  tarifex calcular --todas-lojas --codigo N [--usuario U] [--sem-preco-padrao] [--sim]\n"
+        "                   [CAMPO[=VALOR] ...]\n"
+        "      the same inputs at every store of the list, nothing saved: prints\n"
+        "      {\"lojas\":[{\"loja\":...,<the object of calcular --loja for that store>},...]}; a store\n"
+        "      that cannot be priced has {\"loja\":...,\"erro\":why} and the others go on (exit 1).\n"
+        "  tarifex historico --loja LOJA --codigo N [--meses 24] [--usuario U]\n"
+        "      the family N's units sold by month at LOJA (transfers left out) and its cash price at\n"
+        "      the end of each month from the price history and the calculation record, over the\n"
+        "      last --meses months up to this one, as JSON: {\"codigo\",\"meses\",\"rotulos\",\n"
+        "      \"lojas\":[{\"loja\",\"unidades\",\"preco_avista\" (null: not known)}]}. Exit status 0\n"
+        "      when read, 2 for a malformed command line, 1 when the store could not be read.\n"
         "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
         "               [--aumentar P] [--executar [--nao-calcular] [--guardar-preco-anterior]\n"
         "               [--permitir-lucro-negativo] [--maior-valor] [--sim]]\n"
@@ -72,8 +85,11 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     const QString comando = args.value(0);
     if (comando == "demo") return tarifex::demo::executarDemo(args.mid(1));
+    if (comando == "calcular" && args.contains("--todas-lojas"))
+        return tarifex::cli::executarTodasLojas(args.mid(1));
     if (comando == "calcular") return tarifex::cli::executarCalcular(args.mid(1));
     if (comando == "lote") return tarifex::cli::executarLote(args.mid(1));
+    if (comando == "historico") return tarifex::cli::executarHistorico(args.mid(1));
     if (comando == "--help" || comando == "-h") {
         mostrarUso();
         return 0;

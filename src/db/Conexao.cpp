@@ -209,6 +209,10 @@ void Conexao::definirCredenciais(const QString& usuario, const QString& senha) {
     ++impl_->credenciais;
 }
 
+void Conexao::definirCredenciaisDe(const Conexao& outra) {
+    definirCredenciais(outra.impl_->usuario, outra.impl_->senha);
+}
+
 void Conexao::definirBanco(const QString& nome) {
     banco_ = nome;
 }

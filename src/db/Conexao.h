@@ -52,6 +52,9 @@ class Conexao {
 
     // Connection parameters: "user_name=" and "password="; the password is kept only here.
     void definirCredenciais(const QString& usuario, const QString& senha);
+    // The credentials of another connection, without the password leaving either of them (a
+    // second workbench of the same session).
+    void definirCredenciaisDe(const Conexao& outra);
     void definirBanco(const QString& nome);
     const QString& banco() const { return banco_; }
     void conectar();

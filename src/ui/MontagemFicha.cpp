@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 // The top of the workbench: title bar, product header and the calculation sheet.
@@ -274,6 +275,13 @@ QWidget* Montagem::secaoPrecos() {
             ++n;
         }
     v->addLayout(chaves);
+    // The purchase at every store (F8): a view action of its own, which takes no focus from the sheet.
+    auto* todas = new QPushButton(QStringLiteral("Todas as lojas (F8)"), janela_);
+    todas->setObjectName(QStringLiteral("btTodasLojas"));
+    todas->setFocusPolicy(Qt::NoFocus);
+    todas->setAutoDefault(false);
+    todas->setToolTip(QStringLiteral("Esta compra em todas as lojas, lado a lado"));
+    chaves->addWidget(todas, 2, 0, 1, 3, Qt::AlignLeft);
 
     auto* numeros = new QGridLayout;
     numeros->setHorizontalSpacing(8);

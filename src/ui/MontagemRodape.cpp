@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -20,7 +21,17 @@ QWidget* Montagem::rodape() {
     h->setSpacing(8);
     auto* vendas = new QVBoxLayout;
     vendas->addWidget(gradeVendas({}, true));
-    h->addWidget(secao(QStringLiteral("Vendas da família"), vendas), 0);
+    // The family's history as a chart: a view action of its own, which takes no focus from the sheet.
+    auto* grafico = new QPushButton(QStringLiteral("Gráfico"), janela_);
+    grafico->setObjectName(QStringLiteral("btGrafico"));
+    grafico->setFocusPolicy(Qt::NoFocus);
+    grafico->setAutoDefault(false);
+    grafico->setToolTip(QStringLiteral("Vendas mensais e preço à vista da família nos últimos 24 meses"));
+    vendas->addWidget(grafico, 0, Qt::AlignLeft);
+    QWidget* cartaoVendas = secao(QStringLiteral("Vendas da família"), vendas);
+    cartaoVendas->setObjectName(QStringLiteral("secaoVendasFamilia"));
+    cartaoVendas->setContextMenuPolicy(Qt::CustomContextMenu);
+    h->addWidget(cartaoVendas, 0);
     h->addWidget(secaoPromocoes(), 0);
     h->addStretch(1);
     auto* faixa = new QWidget(janela_);

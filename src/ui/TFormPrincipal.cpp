@@ -4,6 +4,8 @@
 #include "batch/JanelaLote.h"
 #include "ui/AtendimentoExecucao.h"
 #include "ui/Estilo.h"
+#include "ui/JanelaGrafico.h"
+#include "ui/JanelaTodasLojas.h"
 #include "ui/Montagem.h"
 #include "ui/QtInteracao.h"
 #include "ui/TFrmLote.h"
@@ -14,6 +16,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -94,6 +99,22 @@ void TFormPrincipal::construir() {
     }
     posicionarPaineis();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormPrincipal::janelaEmFoco);
+    // "Todas as lojas": the button of the price area and F8 from anywhere in the window.
+    auto todasLojas = [this] { abrirTodasLojas(*w_, this); };
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("btTodasLojas")))
+        connect(b, &QPushButton::clicked, this, todasLojas);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, todasLojas);
+    // The family's chart: the footer's button and its context menu.
+    auto grafico = [this] { abrirGrafico(*w_, this); };
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("btGrafico")))
+        connect(b, &QPushButton::clicked, this, grafico);
+    if (auto* rodape = findChild<QWidget*>(QStringLiteral("secaoVendasFamilia")))
+        connect(rodape, &QWidget::customContextMenuRequested, this, [this, rodape, grafico](const QPoint& p) {
+            QMenu menu(this);
+            menu.setObjectName(QStringLiteral("menuRodape"));
+            connect(menu.addAction(QStringLiteral("Gráfico")), &QAction::triggered, this, grafico);
+            menu.exec(rodape->mapToGlobal(p));
+        });
     // "Automático" shows its batch windows modally over this one.
     w_->automatico().exibirJanela = [this](JanelaLote& janela) {
         TFrmLote lote(janela, this);

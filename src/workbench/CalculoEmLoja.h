@@ -1,0 +1,42 @@
+#pragma once
+// One purchase priced at one store on an activated workbench, as a buyer does it: the store
+// chosen in eLojas, the code typed and confirmed with Enter, each input visited in turn and typed,
+// the last field left. The command line and the all-stores comparison share it.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace tarifex {
+
+class Workbench;
+class InteracaoRegistrada;
+
+// One input: visit `campo` and, with a value, type it (a date picker takes the date, a list the
+// entry of that text).
+struct EntradaFicha {
+    QString campo;
+    std::optional<QString> valor;
+};
+
+struct ResultadoEmLoja {
+    // Why the store could not be priced (its database, the code, the load or an input failed);
+    // empty when the sheet holds the store's result.
+    QString falha;
+    // Inputs that could not be done (disabled, hidden or read-only): the sheet holds the rest.
+    QStringList naoFeitas;
+    bool precificado() const { return falha.isEmpty(); }
+};
+
+// Why `e.valor` is none for its control (empty when it is one): a number field takes a number,
+// a date picker a date dd/mm/yyyy, a list one of its entries; boxes, buttons and labels no value.
+QString valorInvalido(Workbench& w, const EntradaFicha& e);
+
+// Prices code `codigo` at `loja` with the inputs. The dialogs go to `dialogos` (the workbench's
+// own); the failure names those shown from this call on.
+ResultadoEmLoja CalcularEmLoja(Workbench& w, InteracaoRegistrada& dialogos, const QString& loja,
+                               const QString& codigo, const std::vector<EntradaFicha>& entradas,
+                               bool semPrecoPadrao);
+
+} // namespace tarifex
