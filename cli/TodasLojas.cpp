@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -118,7 +119,10 @@ int executarTodasLojas(const QStringList& argumentos) {
             lojas.append(QJsonObject{{"loja", loja}, {"erro", r.falha}});
             tudoFeito = false;
         } else {
-            QJsonObject o = montarSaida(w, loja, codigo);
+            // The same members, in the same writer, as the single command's object.
+            EscritaJson saida;
+            montarSaida(saida, w, loja, codigo);
+            QJsonObject o = QJsonDocument::fromJson('{' + saida.texto + '}').object();
             o.insert("mensagens",
                      QJsonArray::fromStringList(textosDe(dialogos, 0, inicio) +
                                                 textosDe(dialogos, antes, dialogos.registros.size())));
