@@ -3,7 +3,7 @@
 #include "ProgramaTarifex.h"
 
 #include "batch/ArquivoLista.h"
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "batch/PlanilhaXls.h"
-#include "batch/CompostoOle.h"
-#include "batch/DatasPlanilha.h"
-#include "batch/InteirosLe.h"
-#include "batch/MensagensPlanilha.h"
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaXls.h"
 #include "common/Erro.h"
+#include "planilha/CompostoOle.h"
+#include "planilha/DatasPlanilha.h"
+#include "planilha/InteirosLe.h"
+#include "planilha/MensagensPlanilha.h"
+#include "planilha/PlanilhaEmMemoria.h"
 
 #include <QHash>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaEmMemoria.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The spreadsheet readers on the fixtures made with a spreadsheet program (fixtures/gerar.sh):
 // the same workbook saved as .xlsx, .xls and .ods must read alike.
-#include "batch/Planilha.h"
 #include "common/Erro.h"
+#include "planilha/Planilha.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ using Tipo = Celula::Tipo;
 namespace {
 
 QString fixture(const QString& nome) {
-    return QStringLiteral(TARIFEX_FIXTURES_LOTE "/") + nome;
+    return QStringLiteral(TARIFEX_FIXTURES_PLANILHA "/") + nome;
 }
 
 const char* nomeTipo(Tipo t) {

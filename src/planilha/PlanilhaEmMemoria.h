@@ -1,6 +1,6 @@
 #pragma once
 // A workbook read whole into memory: the cells of each sheet, row by row.
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // .ods workbooks: the zip through liborcus, the sheets' content.xml read here.
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 #include <QByteArray>
 

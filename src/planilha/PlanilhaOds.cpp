@@ -1,7 +1,7 @@
-#include "batch/PlanilhaOds.h"
-#include "batch/ArquivoZip.h"
-#include "batch/DatasPlanilha.h"
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaOds.h"
+#include "planilha/ArquivoZip.h"
+#include "planilha/DatasPlanilha.h"
+#include "planilha/PlanilhaEmMemoria.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>

@@ -1,4 +1,4 @@
-#include "batch/ArquivoZip.h"
+#include "planilha/ArquivoZip.h"
 
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>

@@ -1,10 +1,10 @@
-#include "batch/ArquivoZip.h"
-#include "batch/MensagensPlanilha.h"
-#include "batch/Planilha.h"
-#include "batch/PlanilhaOds.h"
-#include "batch/PlanilhaXls.h"
-#include "batch/PlanilhaXlsx.h"
 #include "common/Erro.h"
+#include "planilha/ArquivoZip.h"
+#include "planilha/MensagensPlanilha.h"
+#include "planilha/Planilha.h"
+#include "planilha/PlanilhaOds.h"
+#include "planilha/PlanilhaXls.h"
+#include "planilha/PlanilhaXlsx.h"
 
 #include <QFile>
 #include <QFileInfo>
