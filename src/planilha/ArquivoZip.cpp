@@ -1,80 +1,119 @@
 #include "planilha/ArquivoZip.h"
+#include "planilha/LimitePlanilha.h"
 
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 #include <stdexcept>
-#include <vector>
+#include <string>
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
 
 namespace tarifex {
 
-ArquivoZip::ArquivoZip(const QByteArray& dados)
-    : dados_(dados), fluxo_(std::make_unique<orcus::zip_archive_stream_blob>(
-                         reinterpret_cast<const uint8_t*>(dados_.constData()), size_t(dados_.size()))),
-      zip_(std::make_unique<orcus::zip_archive>(fluxo_.get())) {
-    zip_->load();
-}
-
-ArquivoZip::~ArquivoZip() = default;
-
-bool ArquivoZip::contem(std::string_view nome) const {
-    for (size_t i = 0; i < zip_->get_file_entry_count(); ++i)
-        if (zip_->get_file_entry_name(i) == nome) return true;
-    return false;
-}
-
 namespace {
 
-uint32_t le32(const QByteArray& d, qsizetype i) {
-    return uint32_t(uint8_t(d[i])) | uint32_t(uint8_t(d[i + 1])) << 8 | uint32_t(uint8_t(d[i + 2])) << 16 |
-           uint32_t(uint8_t(d[i + 3])) << 24;
-}
-uint16_t le16(const QByteArray& d, qsizetype i) {
-    return uint16_t(uint8_t(d[i]) | uint8_t(d[i + 1]) << 8);
-}
-
-// No part of a workbook this program reads is larger; a bigger declared size is a damaged or
-// hostile file, refused before its memory is asked for.
-constexpr uint64_t kMaxParte = 256ull * 1024 * 1024;
-
-// Whether the sizes the zip declares for an entry, in its central directory and in the local
-// header that directory points to, are ones to read: within the bound, the compressed data
-// inside the file.
-bool tamanhosAceitaveis(const QByteArray& d, std::string_view nome) {
-    // The end-of-directory record sits in the last 64 KB + 22 bytes.
-    qsizetype fim = -1;
-    for (qsizetype i = d.size() - 22; i >= 0 && i >= d.size() - 65557; --i)
-        if (le32(d, i) == 0x06054b50) {
-            fim = i;
-            break;
-        }
-    if (fim < 0) return false;
-    qsizetype pos = le32(d, fim + 16);
-    for (int n = le16(d, fim + 10); n > 0 && pos >= 0 && pos + 46 <= d.size(); --n) {
-        if (le32(d, pos) != 0x02014b50) return false;
-        qsizetype tamNome = le16(d, pos + 28), extra = le16(d, pos + 30), comentario = le16(d, pos + 32);
-        if (pos + 46 + tamNome > d.size()) return false;
-        if (std::string_view(d.constData() + pos + 46, size_t(tamNome)) == nome) {
-            qsizetype local = le32(d, pos + 42);
-            if (le32(d, pos + 24) > kMaxParte || le32(d, pos + 20) > uint64_t(d.size())) return false;
-            if (local < 0 || local + 30 > d.size() || le32(d, local) != 0x04034b50) return false;
-            return le32(d, local + 22) <= kMaxParte && le32(d, local + 18) <= uint64_t(d.size());
-        }
-        pos += 46 + tamNome + extra + comentario;
+// The reason, in the words of the message it ends up in, for one of libzip's error codes.
+QString motivo(int codigo, const QString& entrada) {
+    const QString onde = entrada.isEmpty() ? u"o arquivo zip"_s : entrada;
+    switch (codigo) {
+    case ZIP_ER_NOZIP:
+        return u"o índice do arquivo zip não foi encontrado; o arquivo pode estar cortado"_s;
+    case ZIP_ER_INCONS:
+        return u"o índice do arquivo zip não confere com o conteúdo"_s;
+    case ZIP_ER_CRC:
+        return u"a soma de verificação de %1 não confere"_s.arg(onde);
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return u"os dados compactados de %1 estão danificados"_s.arg(onde);
+    case ZIP_ER_EOF:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return u"%1 termina antes do fim"_s.arg(onde);
+    case ZIP_ER_COMPNOTSUPP:
+        return u"%1 usa um método de compactação que este programa não lê"_s.arg(onde);
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return u"%1 está cifrado"_s.arg(onde);
+    case ZIP_ER_MEMORY:
+        return u"faltou memória para ler %1"_s.arg(onde);
     }
-    return false;
+    zip_error_t erro;
+    zip_error_init_with_code(&erro, codigo);
+    QString texto = u"%1: %2"_s.arg(onde, QString::fromUtf8(zip_error_strerror(&erro)));
+    zip_error_fini(&erro);
+    return texto;
 }
+
+[[noreturn]] void danificado(int codigo, const QString& entrada = {}) {
+    throw std::runtime_error(motivo(codigo, entrada).toStdString());
+}
+
+// Closes an entry on every way out of a read.
+struct EntradaAberta {
+    zip_file_t* arquivo;
+    ~EntradaAberta() { zip_fclose(arquivo); }
+};
 
 } // namespace
 
+ArquivoZip::ArquivoZip(const QByteArray& dados) : dados_(dados) {
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_source_t* fonte = zip_source_buffer_create(dados_.constData(), zip_uint64_t(dados_.size()), 0, &erro);
+    if (!fonte) danificado(zip_error_code_zip(&erro));
+    // The stricter checks compare each entry's local header with the directory.
+    zip_ = zip_open_from_source(fonte, ZIP_RDONLY | ZIP_CHECKCONS, &erro);
+    if (!zip_) {
+        zip_source_free(fonte);
+        const int codigo = zip_error_code_zip(&erro);
+        zip_error_fini(&erro);
+        danificado(codigo);
+    }
+    zip_error_fini(&erro);
+}
+
+ArquivoZip::~ArquivoZip() {
+    zip_discard(zip_);
+}
+
+bool ArquivoZip::contem(std::string_view nome) const {
+    return zip_name_locate(zip_, std::string(nome).c_str(), ZIP_FL_ENC_RAW) >= 0;
+}
+
 std::optional<QByteArray> ArquivoZip::ler(std::string_view nome) const {
-    if (!contem(nome)) return std::nullopt;
-    if (!tamanhosAceitaveis(dados_, nome)) throw std::length_error("zip entry of a size out of bounds");
-    std::vector<unsigned char> bytes;
-    if (!zip_->read_file_entry(nome, bytes)) return std::nullopt;
-    // The zip reader ends the entry's bytes with a NUL of its own.
-    size_t n = bytes.size();
-    if (n > 0 && bytes[n - 1] == 0) --n;
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(n));
+    const zip_int64_t indice = zip_name_locate(zip_, std::string(nome).c_str(), ZIP_FL_ENC_RAW);
+    if (indice < 0) return std::nullopt;
+    const QString entrada = QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+
+    // The sizes the directory declares, judged before any byte is unpacked.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip_, zip_uint64_t(indice), 0, &st) != 0)
+        danificado(zip_error_code_zip(zip_get_error(zip_)), entrada);
+    if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) danificado(ZIP_ER_INCONS, entrada);
+    if (st.size > kMaxParte)
+        throw LimitePlanilha(u"%1 tem %2 MB descompactada; o limite é %3 MB"_s.arg(entrada)
+                                 .arg((st.size + (1 << 20) - 1) >> 20)
+                                 .arg(kMaxParte >> 20));
+    if (st.comp_size > zip_uint64_t(dados_.size())) danificado(ZIP_ER_INCONS, entrada);
+
+    EntradaAberta aberta{zip_fopen_index(zip_, zip_uint64_t(indice), 0)};
+    if (!aberta.arquivo) danificado(zip_error_code_zip(zip_get_error(zip_)), entrada);
+    QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+    zip_uint64_t lidos = 0;
+    while (lidos < st.size) {
+        const zip_int64_t n = zip_fread(aberta.arquivo, bytes.data() + lidos, st.size - lidos);
+        if (n < 0) danificado(zip_error_code_zip(zip_file_get_error(aberta.arquivo)), entrada);
+        if (n == 0) danificado(ZIP_ER_EOF, entrada);
+        lidos += zip_uint64_t(n);
+    }
+    // One read past the declared size: the end of the data, where libzip checks the sum; more
+    // bytes than declared are a damaged entry, never read into memory.
+    char alem;
+    const zip_int64_t n = zip_fread(aberta.arquivo, &alem, 1);
+    if (n < 0) danificado(zip_error_code_zip(zip_file_get_error(aberta.arquivo)), entrada);
+    if (n > 0) danificado(ZIP_ER_INCONS, entrada);
+    return bytes;
 }
 
 } // namespace tarifex

@@ -1,5 +1,5 @@
 #pragma once
-// .ods workbooks: the zip through liborcus, the sheets' content.xml read here.
+// .ods workbooks: the zip through libzip, the sheets' content.xml read here.
 #include "planilha/Planilha.h"
 
 #include <QByteArray>

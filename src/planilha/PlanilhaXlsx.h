@@ -1,5 +1,5 @@
 #pragma once
-// .xlsx workbooks: the zip through liborcus, the workbook's XML parts read here.
+// .xlsx workbooks: the zip through libzip, the workbook's XML parts read here.
 #include "planilha/Planilha.h"
 
 #include <QByteArray>

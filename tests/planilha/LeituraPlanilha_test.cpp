@@ -185,6 +185,8 @@ TEST(LeituraPlanilha, ArquivosRuins) {
         } catch (const Erro& e) {
             EXPECT_TRUE(e.mensagem().contains(c.trecho)) << e.mensagem().toStdString();
             EXPECT_TRUE(e.mensagem().contains(caminho)) << e.mensagem().toStdString();
+            // A damaged file says what is wrong with it.
+            EXPECT_FALSE(e.mensagem().contains(u"()"_s)) << e.mensagem().toStdString();
         }
     }
 }
