@@ -51,7 +51,9 @@ QString motivo(int codigo, const QString& entrada) {
 // Closes an entry on every way out of a read.
 struct EntradaAberta {
     zip_file_t* arquivo;
-    ~EntradaAberta() { zip_fclose(arquivo); }
+    ~EntradaAberta() {
+        if (arquivo) zip_fclose(arquivo);
+    }
 };
 
 } // namespace

@@ -171,6 +171,8 @@ TEST(LeituraPlanilha, ArquivosRuins) {
         {u"truncada.xlsx"_s, danificada},
         {u"truncada.xls"_s, danificada},
         {u"truncada.ods"_s, danificada},
+        // An entry the zip lists but that cannot be opened (found by fuzzing).
+        {u"entrada_ilegivel.xlsx"_s, danificada},
         {u"texto.xlsx"_s, estranho},
         {u"texto.xls"_s, estranho},
         {u"zip.xlsx"_s, estranho},
