@@ -1,6 +1,6 @@
 #include "common/Erro.h"
 #include "planilha/ArquivoZip.h"
-#include "planilha/LimitePlanilha.h"
+#include "planilha/FalhaPlanilha.h"
 #include "planilha/MensagensPlanilha.h"
 #include "planilha/Planilha.h"
 #include "planilha/PlanilhaOds.h"
@@ -71,10 +71,8 @@ std::unique_ptr<Planilha> AbrirPlanilha(const QString& caminho) {
             conteudo = conteudoDoZip(dados, sufixo);
         else if (dados.startsWith(kOle))
             conteudo = conteudoDoOle(dados);
-    } catch (const LimitePlanilha& e) {
-        throw Erro(mensagemPlanilhaAlemDoLimite(caminho, e.detalhe()));
-    } catch (const std::exception& e) {
-        throw Erro(mensagemPlanilhaDanificada(caminho, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relancarFalhaDePlanilha(caminho);
     }
 
     switch (conteudo) {
@@ -92,12 +90,8 @@ std::unique_ptr<Planilha> AbrirPlanilha(const QString& caminho) {
     try {
         if (conteudo == Conteudo::Ods) return LerPlanilhaOds(dados);
         return LerPlanilhaXlsx(dados);
-    } catch (const Erro&) {
-        throw;
-    } catch (const LimitePlanilha& e) {
-        throw Erro(mensagemPlanilhaAlemDoLimite(caminho, e.detalhe()));
-    } catch (const std::exception& e) {
-        throw Erro(mensagemPlanilhaDanificada(caminho, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relancarFalhaDePlanilha(caminho);
     }
 }
 

@@ -2,8 +2,8 @@
 #include "common/Erro.h"
 #include "planilha/CompostoOle.h"
 #include "planilha/DatasPlanilha.h"
+#include "planilha/FalhaPlanilha.h"
 #include "planilha/InteirosLe.h"
-#include "planilha/LimitePlanilha.h"
 #include "planilha/MensagensPlanilha.h"
 #include "planilha/PlanilhaEmMemoria.h"
 
@@ -346,12 +346,8 @@ std::unique_ptr<Planilha> LerPlanilhaXls(const QString& caminho, const QByteArra
     }
     try {
         return LeitorXls(caminho, *livro).ler();
-    } catch (const Erro&) {
-        throw;
-    } catch (const LimitePlanilha& e) {
-        throw Erro(mensagemPlanilhaAlemDoLimite(caminho, e.detalhe()));
-    } catch (const std::exception& e) {
-        throw Erro(mensagemPlanilhaDanificada(caminho, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relancarFalhaDePlanilha(caminho);
     }
 }
 
