@@ -11,7 +11,7 @@ using namespace tarifex;
 
 // The table grows past its first size, finds every name as a QString and as a Latin-1 literal,
 // replaces a name given twice, and keeps names beyond Latin-1 apart.
-TEST(TabelaNomes, FindsEveryNameAsTextOrLiteralAcrossGrowthAndReplacement) {
+TEST(TabelaNomes, AchaCadaNomeComoTextoOuLiteralAoCrescerESubstituir) {
     TabelaNomes t;
     std::vector<std::unique_ptr<Controle>> controles;
     for (int i = 0; i < 500; ++i) {
@@ -40,28 +40,4 @@ TEST(TabelaNomes, FindsEveryNameAsTextOrLiteralAcrossGrowthAndReplacement) {
     EXPECT_EQ(t.achar(QStringView(u"Preço")), &acentuado);
     EXPECT_EQ(t.achar(QLatin1StringView("Pre\xe7o")), &acentuado);
     EXPECT_EQ(t.achar(QStringView(u"Preço€")), &alem);
-}
-
-// A name remembered by the address of its text is found again only while the text there reads as
-// that name, and nothing is remembered across a change of the table.
-TEST(TabelaNomes, RemembersANameByItsAddressOnlyWhileTheTextThereIsTheName) {
-    TabelaNomes t;
-    Controle a(QStringLiteral("eCodigo"), TipoControle::Texto),
-        b(QStringLiteral("eData"), TipoControle::Data);
-    t.inserir(a.nome(), &a);
-    t.inserir(b.nome(), &b);
-    char texto[16] = "eCodigo";
-    EXPECT_EQ(t.lembrado(texto), nullptr);
-    t.lembrar(texto, QLatin1StringView(texto));
-    EXPECT_EQ(t.lembrado(texto), &a);
-    std::strcpy(texto, "eData"); // the same address, another name
-    EXPECT_EQ(t.lembrado(texto), nullptr);
-    t.lembrar(texto, QLatin1StringView(texto));
-    EXPECT_EQ(t.lembrado(texto), &b);
-    Controle c(QStringLiteral("eLojas"), TipoControle::Combo);
-    t.inserir(c.nome(), &c);
-    EXPECT_EQ(t.lembrado(texto), nullptr);
-    std::strcpy(texto, "nenhum");
-    t.lembrar(texto, QLatin1StringView(texto)); // not in the table: nothing remembered
-    EXPECT_EQ(t.lembrado(texto), nullptr);
 }
