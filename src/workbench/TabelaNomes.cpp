@@ -1,13 +1,14 @@
 #include "workbench/TabelaNomes.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 namespace tarifex {
 
 namespace {
 
-// A multiplicative hash over the units, mixed at the end so that the buckets' low bits vary.
+// A multiplicative hash over the UTF-16 units (so that a Latin-1 name hashes as its QString
+// does), mixed at the end so that the table's low bits vary.
 std::uint64_t misturar(std::uint64_t h) {
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
@@ -15,60 +16,92 @@ std::uint64_t misturar(std::uint64_t h) {
     return h;
 }
 
-template <typename Unidades> std::size_t hashDasUnidades(const Unidades& nome) {
+std::uint64_t hashDe(QStringView nome) {
     std::uint64_t h = static_cast<std::uint64_t>(nome.size());
-    for (qsizetype i = 0; i < nome.size(); ++i)
-        h = h * 31 + nome[i];
-    return static_cast<std::size_t>(misturar(h));
+    for (const QChar c : nome)
+        h = h * 31 + c.unicode();
+    return misturar(h);
 }
 
-struct Latin1 {
-    QLatin1StringView v;
-    qsizetype size() const { return v.size(); }
-    unsigned operator[](qsizetype i) const { return static_cast<unsigned char>(v.data()[i]); }
-};
+std::uint64_t hashDe(QLatin1StringView nome) {
+    std::uint64_t h = static_cast<std::uint64_t>(nome.size());
+    for (const char c : nome)
+        h = h * 31 + static_cast<unsigned char>(c);
+    return misturar(h);
+}
 
-struct Utf16 {
-    QStringView v;
-    qsizetype size() const { return v.size(); }
-    unsigned operator[](qsizetype i) const { return v.utf16()[i]; }
-};
+bool mesmoNome(const QString& nome, QStringView outro) {
+    return nome.size() == outro.size() &&
+           std::memcmp(nome.utf16(), outro.utf16(),
+                       static_cast<std::size_t>(outro.size()) * sizeof(char16_t)) == 0;
+}
 
 } // namespace
 
-std::size_t TabelaNomes::Hash::operator()(QStringView nome) const {
-    return hashDasUnidades(Utf16{nome});
-}
-
-std::size_t TabelaNomes::Hash::operator()(QLatin1StringView nome) const {
-    return hashDasUnidades(Latin1{nome});
-}
-
-bool TabelaNomes::Igual::operator()(QStringView a, const QString& b) const {
-    return a.size() == b.size() &&
-           std::memcmp(a.utf16(), b.utf16(), static_cast<std::size_t>(a.size()) * sizeof(char16_t)) == 0;
-}
-
-bool TabelaNomes::Igual::operator()(QLatin1StringView a, const QString& b) const {
-    if (a.size() != b.size()) return false;
-    const ushort* u = b.utf16();
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (u[i] != static_cast<unsigned char>(a.data()[i])) return false;
-    return true;
-}
-
 void TabelaNomes::inserir(const QString& nome, Controle* controle) {
-    porNome_.insert_or_assign(nome, controle);
+    if ((quantidade_ + 1) * 2 > entradas_.size()) crescer();
+    const std::uint64_t h = hashDe(QStringView(nome));
+    for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
+        Entrada& e = entradas_[i];
+        if (!e.controle) {
+            e.hash = h;
+            e.nome = nome;
+            e.emLatin1 = true;
+            for (const QChar c : nome)
+                if (c.unicode() > 0xff) e.emLatin1 = false;
+            e.latin1 = e.emLatin1 ? nome.toLatin1().toStdString() : std::string();
+            e.controle = controle;
+            ++quantidade_;
+            return;
+        }
+        if (e.hash == h && e.nome == nome) {
+            e.controle = controle;
+            return;
+        }
+    }
 }
 
 Controle* TabelaNomes::achar(QStringView nome) const {
-    const auto it = porNome_.find(nome);
-    return it == porNome_.end() ? nullptr : it->second;
+    if (entradas_.empty()) return nullptr;
+    const std::uint64_t h = hashDe(nome);
+    for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
+        const Entrada& e = entradas_[i];
+        if (!e.controle) return nullptr;
+        if (e.hash == h && mesmoNome(e.nome, nome)) return e.controle;
+    }
+}
+
+const TabelaNomes::Entrada* TabelaNomes::entradaDe(QLatin1StringView nome) const {
+    if (entradas_.empty()) return nullptr;
+    const std::uint64_t h = hashDe(nome);
+    const std::size_t tamanho = static_cast<std::size_t>(nome.size());
+    for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
+        const Entrada& e = entradas_[i];
+        if (!e.controle) return nullptr;
+        if (e.hash == h && e.emLatin1 && e.latin1.size() == tamanho &&
+            std::memcmp(e.latin1.data(), nome.data(), tamanho) == 0)
+            return &e;
+    }
 }
 
 Controle* TabelaNomes::achar(QLatin1StringView nome) const {
-    const auto it = porNome_.find(nome);
-    return it == porNome_.end() ? nullptr : it->second;
+    const Entrada* e = entradaDe(nome);
+    return e ? e->controle : nullptr;
+}
+
+void TabelaNomes::crescer() {
+    std::vector<Entrada> antigas = std::move(entradas_);
+    entradas_.assign(antigas.empty() ? 64 : antigas.size() * 2, Entrada{});
+    quantidade_ = 0;
+    for (Entrada& e : antigas)
+        if (e.controle) {
+            for (std::size_t i = posicao(e.hash);; i = (i + 1) & (entradas_.size() - 1))
+                if (!entradas_[i].controle) {
+                    entradas_[i] = std::move(e);
+                    ++quantidade_;
+                    break;
+                }
+        }
 }
 
 } // namespace tarifex

@@ -1,13 +1,17 @@
 #pragma once
-// The workbench's controls by name: a std::unordered_map whose hash and comparison take a name as
-// a QString or as a Latin-1 literal, so a literal is found without making a QString of it. Every
-// rule reads and writes its controls through it.
+// The workbench's controls by name: an open-addressing table that finds a name given as a
+// QString or as a Latin-1 literal without making a QString of it, comparing the stored hash
+// first and the name's own units after. Every rule reads and writes its controls through it.
+// A std::unordered_map with a transparent hash in its place made the whole product load 3-5 %
+// slower (tarifex-bench --razoes), so the table stays; a cache of controls by the address of a
+// literal name showed no gain there beyond the noise between runs, and is gone.
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
-#include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tarifex {
 
@@ -21,23 +25,22 @@ class TabelaNomes {
     Controle* achar(QLatin1StringView nome) const;
 
   private:
-    // The same hash for a name's UTF-16 units and for its Latin-1 bytes.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView nome) const;
-        std::size_t operator()(QLatin1StringView nome) const;
-        std::size_t operator()(const QString& nome) const { return (*this)(QStringView(nome)); }
+    struct Entrada {
+        std::uint64_t hash = 0;
+        QString nome;
+        std::string latin1; // the name's bytes when every unit is Latin-1 (else empty)
+        bool emLatin1 = false;
+        Controle* controle = nullptr;
     };
-    // Unit by unit, without Qt's mixed-encoding comparison.
-    struct Igual {
-        using is_transparent = void;
-        bool operator()(const QString& a, const QString& b) const { return a == b; }
-        bool operator()(QStringView a, const QString& b) const;
-        bool operator()(const QString& a, QStringView b) const { return (*this)(b, a); }
-        bool operator()(QLatin1StringView a, const QString& b) const;
-        bool operator()(const QString& a, QLatin1StringView b) const { return (*this)(b, a); }
-    };
-    std::unordered_map<QString, Controle*, Hash, Igual> porNome_;
+    std::size_t posicao(std::uint64_t hash) const {
+        return static_cast<std::size_t>(hash) & (entradas_.size() - 1);
+    }
+    void crescer();
+
+    const Entrada* entradaDe(QLatin1StringView nome) const;
+
+    std::vector<Entrada> entradas_; // a power of two in size, at most half full
+    std::size_t quantidade_ = 0;
 };
 
 } // namespace tarifex
