@@ -39,6 +39,10 @@ bool mesmoNome(const QString& nome, QStringView outro) {
 } // namespace
 
 void TabelaNomes::inserir(const QString& nome, Controle* controle) {
+    if (algoLembrado_) {
+        std::fill(lembrados_.begin(), lembrados_.end(), Lembrado{});
+        algoLembrado_ = false;
+    }
     if ((quantidade_ + 1) * 2 > entradas_.size()) crescer();
     const std::uint64_t h = hashDe(QStringView(nome));
     for (std::size_t i = posicao(h);; i = (i + 1) & (entradas_.size() - 1)) {
@@ -87,6 +91,27 @@ const TabelaNomes::Entrada* TabelaNomes::entradaDe(QLatin1StringView nome) const
 Controle* TabelaNomes::achar(QLatin1StringView nome) const {
     const Entrada* e = entradaDe(nome);
     return e ? e->controle : nullptr;
+}
+
+namespace {
+
+std::size_t lugarDoEndereco(const char* nome) {
+    return (reinterpret_cast<std::uintptr_t>(nome) >> 3) & 255;
+}
+
+} // namespace
+
+Controle* TabelaNomes::lembrado(const char* nome) const {
+    const Lembrado& l = lembrados_[lugarDoEndereco(nome)];
+    if (l.nome != nome || !l.entrada) return nullptr;
+    return std::strcmp(nome, l.entrada->latin1.c_str()) == 0 ? l.entrada->controle : nullptr;
+}
+
+void TabelaNomes::lembrar(const char* nome, QLatin1StringView latin1) const {
+    if (const Entrada* e = entradaDe(latin1)) {
+        lembrados_[lugarDoEndereco(nome)] = {nome, e};
+        algoLembrado_ = true;
+    }
 }
 
 void TabelaNomes::crescer() {

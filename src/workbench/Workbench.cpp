@@ -111,11 +111,13 @@ Controle& Workbench::ctl(const QString& nome) {
 }
 
 Controle& Workbench::ctl(const char* nome) {
+    if (Controle* c = porNome_.lembrado(nome)) return *c;
     const QLatin1StringView latin1(nome);
     for (const char c : latin1)
         if (static_cast<unsigned char>(c) >= 0x80) return ctl(QString::fromUtf8(nome)); // as UTF-8
     Controle* c = porNome_.achar(latin1);
     if (!c) throw std::out_of_range("no control named " + std::string(nome));
+    porNome_.lembrar(nome, latin1);
     return *c;
 }
 

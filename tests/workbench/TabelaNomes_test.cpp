@@ -41,3 +41,27 @@ TEST(TabelaNomes, AchaCadaNomeComoTextoOuLiteralAoCrescerESubstituir) {
     EXPECT_EQ(t.achar(QLatin1StringView("Pre\xe7o")), &acentuado);
     EXPECT_EQ(t.achar(QStringView(u"Preço€")), &alem);
 }
+
+// A name remembered by the address of its text is found again only while the text there reads as
+// that name, and nothing is remembered across a change of the table.
+TEST(TabelaNomes, LembraUmNomePeloEnderecoSoEnquantoOTextoAliEhONome) {
+    TabelaNomes t;
+    Controle a(QStringLiteral("eCodigo"), TipoControle::Texto),
+        b(QStringLiteral("eData"), TipoControle::Data);
+    t.inserir(a.nome(), &a);
+    t.inserir(b.nome(), &b);
+    char texto[16] = "eCodigo";
+    EXPECT_EQ(t.lembrado(texto), nullptr);
+    t.lembrar(texto, QLatin1StringView(texto));
+    EXPECT_EQ(t.lembrado(texto), &a);
+    std::strcpy(texto, "eData"); // the same address, another name
+    EXPECT_EQ(t.lembrado(texto), nullptr);
+    t.lembrar(texto, QLatin1StringView(texto));
+    EXPECT_EQ(t.lembrado(texto), &b);
+    Controle c(QStringLiteral("eLojas"), TipoControle::Combo);
+    t.inserir(c.nome(), &c);
+    EXPECT_EQ(t.lembrado(texto), nullptr);
+    std::strcpy(texto, "nenhum");
+    t.lembrar(texto, QLatin1StringView(texto)); // not in the table: nothing remembered
+    EXPECT_EQ(t.lembrado(texto), nullptr);
+}
