@@ -14,7 +14,7 @@ PACOTES=(build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-ibase libgl-dev
   qt6-translations-l10n
   firebird3.0-server-core firebird3.0-utils firebird3.0-server firebird-dev
-  liborcus-dev libxlsxwriter-dev
+  libzip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev)

@@ -15,7 +15,7 @@
 #include "GeradorCadeia.h"
 #include "Reproducao.h"
 #include "batch/ConsultaLote.h"
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 #include "cli/Lote.h"
 #include "cli/ProgramaTarifex.h"
 #include "common/Ini.h"

@@ -11,7 +11,7 @@
 #include "PastaHost.h"
 #include "Reproducao.h"
 #include "Saida.h"
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
 

@@ -3,13 +3,13 @@
 // runs. A store database with 10,000 families, every third one with a 50000 copy; the spreadsheet
 // names each family once for ALVORA with a new cash price. Embedded files.
 #include "batch/ConsultaLote.h"
-#include "batch/EscritaPlanilha.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
-#include "batch/Planilha.h"
 #include "batch/ValoresCelula.h"
 #include "common/Bancada.h"
 #include "common/BancoTeste.h"
+#include "planilha/EscritaPlanilha.h"
+#include "planilha/Planilha.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading a 10,000-row product list through the spreadsheet reader alone: opening the file and
 // every cell of the columns the import reads. The .xlsx is made here with libxlsxwriter; the .xls
 // is converted from it by LibreOffice when soffice is installed (skipped otherwise).
-#include "batch/EscritaPlanilha.h"
-#include "batch/Planilha.h"
+#include "planilha/EscritaPlanilha.h"
+#include "planilha/Planilha.h"
 
 #include <QDir>
 #include <QFile>

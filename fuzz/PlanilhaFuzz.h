@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the spreadsheet fuzz targets: every cell of a read workbook is looked at, so a reader
 // that stored something broken fails here and not in the import.
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 #include <cstdlib>
 

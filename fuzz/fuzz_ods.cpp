@@ -1,6 +1,6 @@
 // The .ods reader on any bytes: it reads a workbook or throws, never crashes or hangs.
 #include "PlanilhaFuzz.h"
-#include "batch/PlanilhaOds.h"
+#include "planilha/PlanilhaOds.h"
 
 #include <cstdint>
 #include <exception>

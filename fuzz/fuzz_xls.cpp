@@ -1,6 +1,6 @@
 // The .xls reader on any bytes: it reads a workbook or throws, never crashes or hangs.
 #include "PlanilhaFuzz.h"
-#include "batch/PlanilhaXls.h"
+#include "planilha/PlanilhaXls.h"
 
 #include <cstdint>
 #include <exception>

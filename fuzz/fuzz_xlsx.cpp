@@ -1,6 +1,6 @@
 // The .xlsx reader on any bytes: it reads a workbook or throws, never crashes or hangs.
 #include "PlanilhaFuzz.h"
-#include "batch/PlanilhaXlsx.h"
+#include "planilha/PlanilhaXlsx.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,10 +1,10 @@
 // The batch window's list file (CalcTemp.xml and "Abrir") and its export to a spreadsheet.
 #include "batch/ArquivoLista.h"
-#include "batch/EscritaPlanilha.h"
 #include "batch/JanelaLote.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Numero.h"
+#include "planilha/EscritaPlanilha.h"
 #include "workbench/Globais.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 // The conversions the import applies to the cells of a spreadsheet.
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 namespace tarifex {
 

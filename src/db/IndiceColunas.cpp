@@ -15,25 +15,9 @@ bool ehAscii(const QString& s) {
 
 } // namespace
 
-std::uint64_t hashColuna(const char* nome, int tamanho) {
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a
-    for (int i = 0; i < tamanho; ++i) {
-        h ^= static_cast<unsigned char>(nome[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 int IndiceColunas::posicaoAscii(const char* nome, int tamanho) const {
-    if (tabela.empty()) return -1;
-    const std::size_t mascara = tabela.size() - 1;
-    for (std::size_t i = hashColuna(nome, tamanho) & mascara;; i = (i + 1) & mascara) {
-        const std::uint32_t p = tabela[i];
-        if (p == 0) return -1;
-        const QByteArray& candidato = ascii[p - 1].first;
-        if (candidato.size() == tamanho && std::memcmp(candidato.constData(), nome, tamanho) == 0)
-            return static_cast<int>(p - 1);
-    }
+    const auto it = posicoes.find(std::string_view(nome, static_cast<std::size_t>(tamanho)));
+    return it == posicoes.end() ? -1 : it->second;
 }
 
 int IndiceColunas::colunaDoNome(const QString& maiusculo) const {
@@ -60,16 +44,11 @@ std::shared_ptr<const IndiceColunas> indiceDasColunas(const QStringList& nomes) 
             indice->outros.insert(chave, i);
         }
     }
-    std::size_t tamanho = 8;
-    while (tamanho < indice->ascii.size() * 2)
-        tamanho *= 2;
-    indice->tabela.assign(tamanho, 0);
+    indice->posicoes.reserve(indice->ascii.size());
     for (std::size_t p = 0; p < indice->ascii.size(); ++p) {
         const QByteArray& nome = indice->ascii[p].first;
-        std::size_t i = hashColuna(nome.constData(), static_cast<int>(nome.size())) & (tamanho - 1);
-        while (indice->tabela[i] != 0)
-            i = (i + 1) & (tamanho - 1);
-        indice->tabela[i] = static_cast<std::uint32_t>(p + 1);
+        indice->posicoes.emplace(std::string(nome.constData(), static_cast<std::size_t>(nome.size())),
+                                 static_cast<int>(p));
     }
     return indice;
 }

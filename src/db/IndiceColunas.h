@@ -6,19 +6,25 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace tarifex {
 
 struct IndiceColunas {
-    // Names whose upper case is ASCII, in the read's order, found without copying the name asked
-    // for: by a hash table over them (`tabela`, a power of two in size, holding positions in
-    // `ascii` plus one, 0 for a free slot).
+    // Names whose upper case is ASCII, in the read's order, and their positions there by name,
+    // found without copying the name asked for (the hash and comparison take a string_view).
+    struct HashTexto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::pair<QByteArray, int>> ascii;
-    std::vector<std::uint32_t> tabela;
+    std::unordered_map<std::string, int, HashTexto, std::equal_to<>> posicoes;
     // The others.
     QHash<QString, int> outros;
 
@@ -27,8 +33,6 @@ struct IndiceColunas {
     // The column of a name already in upper case (of any characters), or -1.
     int colunaDoNome(const QString& maiusculo) const;
 };
-
-std::uint64_t hashColuna(const char* nome, int tamanho);
 
 std::shared_ptr<const IndiceColunas> indiceDasColunas(const QStringList& nomes);
 

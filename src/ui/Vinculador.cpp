@@ -153,6 +153,7 @@ bool Vinculador::despachar(const std::function<void()>& acao) {
 void Vinculador::sincronizarFoco() {
     QWidget* alvo = widget(w_.focado());
     if (!alvo || alvo->hasFocus() || !alvo->isVisible() || !alvo->isEnabled()) return;
+    // sincronizandoFoco_ blocks the FocusIn this setFocus sends: the model has the focus there already.
     sincronizandoFoco_ = true;
     alvo->setFocus(Qt::OtherFocusReason);
     sincronizandoFoco_ = false;
@@ -250,6 +251,8 @@ bool Vinculador::tecla(Ligacao& l, QEvent* evento) {
             }
             // The edit gets the key now, so that the text it makes is known as typed (already
             // through the key handler) and not filtered a second time as a paste.
+            // digitando_ blocks QLineEdit::textEdited of this key from filtering it again as a paste;
+            // reenviandoTecla_ blocks the re-sent KeyPress coming back through eventFilter as a new key.
             digitando_ = true;
             reenviandoTecla_ = true;
             QCoreApplication::sendEvent(edicao, evento);
@@ -298,6 +301,7 @@ bool Vinculador::eventFilter(QObject* objeto, QEvent* evento) {
         if (reenviando_ || m->button() != Qt::LeftButton || (!c->aoSoltarMouse && !clicavel)) return false;
         // The widget handles the release first (a radio button is checked, its click runs), then
         // the release handler runs, as the window system orders them.
+        // reenviando_ blocks the re-sent MouseButtonRelease coming back through eventFilter.
         reenviando_ = true;
         QCoreApplication::sendEvent(objeto, evento);
         reenviando_ = false;
@@ -317,6 +321,8 @@ void Vinculador::aplicar(Ligacao& l) {
     QWidget* wd = l.widget;
     if (!wd) return;
     const Controle& c = *l.controle;
+    // aplicando_ blocks QDateEdit::dateChanged from setDate and the FocusIn Qt sends when a widget
+    // made hidden or disabled here passes its focus on.
     Aplicando guarda(aplicando_);
     const QString legenda = c.texto().isEmpty() ? l.legenda : c.texto();
     if (auto* edicao = qobject_cast<QLineEdit*>(wd)) {

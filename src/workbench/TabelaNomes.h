@@ -2,6 +2,9 @@
 // The workbench's controls by name: an open-addressing table that finds a name given as a
 // QString or as a Latin-1 literal without making a QString of it, comparing the stored hash
 // first and the name's own units after. Every rule reads and writes its controls through it.
+// Measured on the whole product load (tarifex-bench --razoes): a std::unordered_map with a
+// transparent hash in its place was 3-5 % slower, and the cache by a literal's address below saves
+// 2-3 %, so both stay.
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>

@@ -208,7 +208,7 @@ TEST(ArquivoLista, ArquivosQueNaoSaoListas) {
         {"vazio", QByteArray(), naoEh},
         {"texto", "Codigo;Produto\n1000001;PNEU\n", naoEh},
         {"outro xml", "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA/></DATAPACKET>", naoEh},
-        {"planilha", conteudoDoArquivo(QStringLiteral(TARIFEX_FIXTURES_LOTE "/valores.xlsx")), naoEh},
+        {"planilha", conteudoDoArquivo(QStringLiteral(TARIFEX_FIXTURES_PLANILHA "/valores.xlsx")), naoEh},
         {"cortado", xml.left(xml.size() - 40), danificado},
         {"versao", QByteArray(xml).replace("versao=\"2\"", "versao=\"9\""), danificado},
         {"inteiro", QByteArray(xml).replace("<v>1000001</v>", "<v>1000001x</v>"), danificado},

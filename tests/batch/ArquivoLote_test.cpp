@@ -1,8 +1,8 @@
 #include "ImportacaoLote.h"
 
 #include "batch/ArquivoLista.h"
-#include "batch/Planilha.h"
 #include "common/Erro.h"
+#include "planilha/Planilha.h"
 
 using namespace tarifex;
 using namespace tarifex::teste;

@@ -2,7 +2,7 @@
 // letters and the cell's text; a message about a row is shown with that row in the status line.
 #include "ImportacaoLote.h"
 
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 
 using namespace Qt::StringLiterals;
 

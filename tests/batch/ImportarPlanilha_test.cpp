@@ -1,7 +1,7 @@
 #include "ImportacaoLote.h"
 
-#include "batch/EscritaPlanilha.h"
-#include "batch/Planilha.h"
+#include "planilha/EscritaPlanilha.h"
+#include "planilha/Planilha.h"
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -139,7 +139,7 @@ TEST_F(ImportacaoLote, ArquivosQueNaoSePodemLerDeixamAListaComoEstava) {
         janela->csDados.esvaziar();
         janela->csDados.adicionar(ItemLote());
         b->dialogos.limpar();
-        EXPECT_FALSE(importar(arquivo));
+        EXPECT_FALSE(importar(QStringLiteral(TARIFEX_FIXTURES_PLANILHA "/") + arquivo));
         EXPECT_EQ(janela->csDados.quantidade(), 1);
         ASSERT_EQ(b->dialogos.textos().size(), 1);
         EXPECT_FALSE(b->dialogos.textos()[0].isEmpty());

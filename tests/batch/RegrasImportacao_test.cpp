@@ -2,7 +2,7 @@
 // product before it, and an import unticks "Guardar Preço Anterior".
 #include "ImportacaoLote.h"
 
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 
 using namespace Qt::StringLiterals;
 

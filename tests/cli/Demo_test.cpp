@@ -228,3 +228,25 @@ TEST(Demo, PrecosPadraoTerminamEm90Ou99DeCentavosAteMilhares) {
         0);
     EXPECT_GT(contar(s, "select count(distinct valor) from valores_padrao"), 300);
 }
+
+// The demo is loaded with forced writes off for speed; every database it leaves behind has them on
+// again, as the chain's databases do.
+TEST(Demo, CadaBancoFicaComEscritasForcadas) {
+    const QString pasta = pastaDemo();
+    for (const QString& chave : chaves)
+        EXPECT_EQ(contar(caminhoDe(pasta, chave), "select mon$forced_writes from mon$database"), 1)
+            << chave.toStdString();
+}
+
+// A column the loader leaves without a value is NULL in the database, neither 0 nor ''.
+TEST(Demo, ColunaSemValorDaCargaFicaNula) {
+    const QString banco = alvora();
+    const long long nacionais = contar(banco, "select count(*) from Produtos where Origem_Produto <> 1");
+    ASSERT_GT(nacionais, 0);
+    EXPECT_EQ(contar(banco,
+                     "select count(*) from Produtos where Origem_Produto <> 1 and Dolar_Entrada is null "
+                     "and Dolar_Entrada_Calculado is null"),
+              nacionais);
+    EXPECT_GT(contar(banco, "select count(*) from Produtos where Origem_Produto = 1 and Dolar_Entrada > 0"),
+              0);
+}

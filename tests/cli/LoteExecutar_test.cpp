@@ -3,9 +3,9 @@
 #include "cli/ProgramaTarifex.h"
 
 #include "batch/ArquivoLista.h"
-#include "batch/EscritaPlanilha.h"
 #include "common/BancoTeste.h"
 #include "common/Ini.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <gtest/gtest.h>
 

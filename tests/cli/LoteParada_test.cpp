@@ -5,7 +5,7 @@
 #include "cli/ProgramaTarifex.h"
 
 #include "batch/ArquivoLista.h"
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 #include "batch/JornalLote.h"
 #include "common/Ini.h"
 

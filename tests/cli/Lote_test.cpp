@@ -3,8 +3,8 @@
 #include "ProgramaTarifex.h"
 
 #include "batch/ArquivoLista.h"
-#include "batch/EscritaPlanilha.h"
 #include "batch/ListaLote.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <gtest/gtest.h>
 

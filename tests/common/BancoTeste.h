@@ -14,7 +14,8 @@ QString novaLoja(const QString& nome = QStringLiteral("loja"));
 QString novoSuporte();
 // A connection of Qt's Firebird driver to a test database beside the system's own, named `nome`
 // and not yet opened: SYSDBA, with the server's password over the server; the destination has
-// passed the loopback check.
+// passed the loopback check. It is a second client on purpose: the fixtures set up and check rows
+// without the program's database layer, so they stay a judge independent of it.
 QSqlDatabase conexaoSysdba(const QString& nome, const QString& banco);
 // Runs statements on a database, one per list entry, each committed (SYSDBA, embedded or server).
 void executar(const QString& banco, const QStringList& comandos);

@@ -24,7 +24,7 @@ QString escrever(const QTemporaryDir& pasta, const QByteArray& conteudo) {
 }
 } // namespace
 
-TEST(Ini, SectionsAndKeysAreFoundWithoutRegardToCase) {
+TEST(Ini, SecoesEChavesSaoAchadasSemContarMaiusculas) {
     QTemporaryDir pasta;
     ArquivoIni ini(escrever(pasta, "[db]\r\nalvora = srv:/a.fdb\r\nVAZIA=\r\nCitada=\"srv:/b c.fdb\"\r\n"));
     EXPECT_EQ(ini.ler("DB", "ALVORA"), "srv:/a.fdb");
@@ -34,7 +34,7 @@ TEST(Ini, SectionsAndKeysAreFoundWithoutRegardToCase) {
     EXPECT_EQ(ini.lerInteiro("DB", "alvora", 7), 7);
 }
 
-TEST(Ini, WritingAKeyReplacesItInPlaceAndKeepsTheRestOfTheFile) {
+TEST(Ini, EscreverUmaChaveASubstituiNoLugarEMantemORestoDoArquivo) {
     QTemporaryDir pasta;
     QString caminho = escrever(pasta, "; nota\r\n[LINHA]\r\nCabecalho=1\r\n\r\n[ABA]\r\nAba=2\r\n");
     ArquivoIni ini(caminho);

@@ -2,6 +2,10 @@
 // Written rows read back raw, with a connection of the test's own (SYSDBA, on the embedded engine
 // or the local server): a missing row, a NULL column and the empty text are three different
 // answers, so a test of a written row can tell which one the program wrote.
+//
+// The connection is Qt's Firebird driver, not the program's database layer (src/db), on purpose:
+// what the program wrote is checked by a path that shares none of its code, so a fault in the
+// layer's binding or reading cannot hide itself in both the write and its check.
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>

@@ -3,11 +3,11 @@
 // progress bar on screen, the review window shows the result, and the rows are saved.
 #include "ui/QtTeste.h"
 
-#include "batch/EscritaPlanilha.h"
 #include "batch/JanelaLote.h"
 #include "cli/ProgramaTarifex.h"
 #include "common/Ini.h"
 #include "common/Numero.h"
+#include "planilha/EscritaPlanilha.h"
 #include "ui/ChamadaPlugin.h"
 #include "ui/TFormConfig.h"
 #include "ui/TFormPrincipal.h"

@@ -1,8 +1,8 @@
 // The batch window and the column map dialog driven with keys and clicks on real widgets, over
 // a real store database and the fixture spreadsheets.
 #include "batch/ImportacaoLote.h"
-#include "batch/Planilha.h"
 #include "common/Ini.h"
+#include "planilha/Planilha.h"
 #include "ui/QtTeste.h"
 #include "ui/TFormConfig.h"
 #include "ui/TFrmLote.h"

@@ -1,7 +1,7 @@
-#include "batch/PlanilhaXlsx.h"
-#include "batch/ArquivoZip.h"
-#include "batch/DatasPlanilha.h"
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaXlsx.h"
+#include "planilha/ArquivoZip.h"
+#include "planilha/DatasPlanilha.h"
+#include "planilha/PlanilhaEmMemoria.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-// The parts of an .xlsx are read here: liborcus's own import drops inline strings and error
+// The parts of an .xlsx are read here: a packaged spreadsheet library's import drops inline strings and error
 // cells, and misses date1904="true".
 namespace tarifex {
 
@@ -280,7 +280,7 @@ std::unique_ptr<Planilha> LerPlanilhaXlsx(const QByteArray& dados) {
     }
 
     auto xmlLivro = lerParte(zip, livro);
-    if (!xmlLivro) throw std::runtime_error("workbook part missing");
+    if (!xmlLivro) throw std::runtime_error("falta a parte do livro " + livro.toStdString());
     // The worksheets in the workbook's order (chart sheets are not worksheets), and the date
     // system: date1904 counts serials from 01/01/1904, 1462 days after 30/12/1899.
     std::vector<QString> folhas;
@@ -305,7 +305,7 @@ std::unique_ptr<Planilha> LerPlanilhaXlsx(const QByteArray& dados) {
     planilha->folhas.resize(folhas.size());
     for (size_t i = 0; i < folhas.size(); ++i) {
         auto xmlFolha = lerParte(zip, folhas[i]);
-        if (!xmlFolha) throw std::runtime_error("worksheet part missing: " + folhas[i].toStdString());
+        if (!xmlFolha) throw std::runtime_error("falta a parte da folha " + folhas[i].toStdString());
         LeitorFolha(*planilha, planilha->folhas[i], textos, xfsDeData, deslocamento)
             .ler(*xmlFolha, folhas[i]);
     }

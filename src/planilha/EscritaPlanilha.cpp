@@ -1,4 +1,4 @@
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 #include "common/Erro.h"
 
 #include <QDir>

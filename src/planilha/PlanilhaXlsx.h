@@ -1,6 +1,6 @@
 #pragma once
-// .xlsx workbooks: the zip through liborcus, the workbook's XML parts read here.
-#include "batch/Planilha.h"
+// .xlsx workbooks: the zip through libzip, the workbook's XML parts read here.
+#include "planilha/Planilha.h"
 
 #include <QByteArray>
 

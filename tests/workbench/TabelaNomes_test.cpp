@@ -11,7 +11,7 @@ using namespace tarifex;
 
 // The table grows past its first size, finds every name as a QString and as a Latin-1 literal,
 // replaces a name given twice, and keeps names beyond Latin-1 apart.
-TEST(TabelaNomes, FindsEveryNameAsTextOrLiteralAcrossGrowthAndReplacement) {
+TEST(TabelaNomes, AchaCadaNomeComoTextoOuLiteralAoCrescerESubstituir) {
     TabelaNomes t;
     std::vector<std::unique_ptr<Controle>> controles;
     for (int i = 0; i < 500; ++i) {
@@ -44,7 +44,7 @@ TEST(TabelaNomes, FindsEveryNameAsTextOrLiteralAcrossGrowthAndReplacement) {
 
 // A name remembered by the address of its text is found again only while the text there reads as
 // that name, and nothing is remembered across a change of the table.
-TEST(TabelaNomes, RemembersANameByItsAddressOnlyWhileTheTextThereIsTheName) {
+TEST(TabelaNomes, LembraUmNomePeloEnderecoSoEnquantoOTextoAliEhONome) {
     TabelaNomes t;
     Controle a(QStringLiteral("eCodigo"), TipoControle::Texto),
         b(QStringLiteral("eData"), TipoControle::Data);

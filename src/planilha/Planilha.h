@@ -25,7 +25,7 @@ class Planilha {
     virtual Celula celula(int folha, int linha, int coluna) const = 0;
 };
 
-// Opens .xlsx, .ods (their zip through liborcus) and .xls (BIFF8), chosen by the file's content with the
+// Opens .xlsx, .ods (their zip through libzip) and .xls (BIFF8), chosen by the file's content with the
 // extension as a hint. Throws Erro with a clear message for a missing, empty, corrupt, truncated,
 // password-protected or foreign file.
 std::unique_ptr<Planilha> AbrirPlanilha(const QString& caminho);

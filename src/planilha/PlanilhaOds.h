@@ -1,6 +1,6 @@
 #pragma once
-// .ods workbooks: the zip through liborcus, the sheets' content.xml read here.
-#include "batch/Planilha.h"
+// .ods workbooks: the zip through libzip, the sheets' content.xml read here.
+#include "planilha/Planilha.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A workbook read whole into memory: the cells of each sheet, row by row.
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 #include <stdexcept>
 #include <vector>
@@ -22,9 +22,9 @@ class PlanilhaEmMemoria : public Planilha {
     static constexpr long long kMaxLinhas = 1048576;
     static constexpr long long kMaxColunas = 16384;
 
-    // Stores a cell (1-based); an empty one is not stored. Throws std::length_error past the grid
-    // or past the bound on stored cells (5 million: 100,000 rows of 50 columns fit, a file that
-    // repeats one cell over the whole grid does not).
+    // Stores a cell (1-based); an empty one is not stored. Throws std::length_error past the grid,
+    // LimitePlanilha past the bound on stored cells (5 million: 100,000 rows of 50 columns fit, a
+    // file that repeats one cell over the whole grid does not).
     void guardar(Folha& folha, long long linha, long long coluna, const Celula& c);
     // The same cell over `linhas` rows from `linha` (rows an .ods repeats).
     void repetirLinha(Folha& folha, long long linha, long long linhas);

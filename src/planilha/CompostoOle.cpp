@@ -1,6 +1,6 @@
-#include "batch/CompostoOle.h"
+#include "planilha/CompostoOle.h"
 
-#include "batch/InteirosLe.h"
+#include "planilha/InteirosLe.h"
 
 #include <QString>
 #include <vector>

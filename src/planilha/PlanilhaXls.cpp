@@ -1,10 +1,11 @@
-#include "batch/PlanilhaXls.h"
-#include "batch/CompostoOle.h"
-#include "batch/DatasPlanilha.h"
-#include "batch/InteirosLe.h"
-#include "batch/MensagensPlanilha.h"
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaXls.h"
 #include "common/Erro.h"
+#include "planilha/CompostoOle.h"
+#include "planilha/DatasPlanilha.h"
+#include "planilha/FalhaPlanilha.h"
+#include "planilha/InteirosLe.h"
+#include "planilha/MensagensPlanilha.h"
+#include "planilha/PlanilhaEmMemoria.h"
 
 #include <QHash>
 #include <cstring>
@@ -345,10 +346,8 @@ std::unique_ptr<Planilha> LerPlanilhaXls(const QString& caminho, const QByteArra
     }
     try {
         return LeitorXls(caminho, *livro).ler();
-    } catch (const Erro&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Erro(mensagemPlanilhaDanificada(caminho, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relancarFalhaDePlanilha(caminho);
     }
 }
 

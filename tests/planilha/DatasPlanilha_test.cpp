@@ -1,4 +1,4 @@
-#include "batch/DatasPlanilha.h"
+#include "planilha/DatasPlanilha.h"
 
 #include <gtest/gtest.h>
 

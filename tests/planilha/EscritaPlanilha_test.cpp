@@ -1,8 +1,8 @@
 // The export writer, read back through the spreadsheet reader.
-#include "batch/EscritaPlanilha.h"
-#include "batch/Planilha.h"
 #include "common/ConteudoArquivo.h"
 #include "common/Erro.h"
+#include "planilha/EscritaPlanilha.h"
+#include "planilha/Planilha.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@ struct Foco : ::testing::Test {
 };
 } // namespace
 
-TEST_F(Foco, MovingTheFocusLeavesTheOldControlBeforeEnteringTheNew) {
+TEST_F(Foco, MudarOFocoSaiDoControleAntigoAntesDeEntrarNoNovo) {
     QStringList ordem;
     w.ctl("eNF").aoSair = [&] { ordem << "sai eNF"; };
     w.ctl("ePedido").aoEntrar = [&] { ordem << "entra ePedido"; };
@@ -22,7 +22,7 @@ TEST_F(Foco, MovingTheFocusLeavesTheOldControlBeforeEnteringTheNew) {
     EXPECT_EQ(ordem, (QStringList{"sai eNF", "entra ePedido"}));
 }
 
-TEST_F(Foco, ATypedNumberIsShownInTheFieldsFormatOnceTheFieldIsLeft) {
+TEST_F(Foco, NumeroDigitadoApareceNoFormatoDoCampoAoSairDele) {
     QString visto;
     w.ctl("eFrete").aoSair = [&] { visto = w.ctl("eFrete").texto(); };
     w.focar("eFrete");
@@ -36,14 +36,14 @@ TEST_F(Foco, ATypedNumberIsShownInTheFieldsFormatOnceTheFieldIsLeft) {
     EXPECT_EQ(w.ctl("eNF").texto(), "1.234,50");
 }
 
-TEST_F(Foco, TextThatIsNoNumberStaysAsTyped) {
+TEST_F(Foco, TextoQueNaoEhNumeroFicaComoFoiDigitado) {
     w.focar("eFrete");
     w.ficha.eFrete.setTexto("abc");
     w.desfocar();
     EXPECT_EQ(w.ctl("eFrete").texto(), "abc");
 }
 
-TEST_F(Foco, AFieldReadsTheRoundedValueAlsoWhileTheTypedTextHasMoreDecimals) {
+TEST_F(Foco, CampoLeOValorArredondadoMesmoComMaisCasasDigitadas) {
     w.focar("ePIS_Entrada");
     w.digitar("1,655");
     EXPECT_DOUBLE_EQ(w.ficha.ePIS_Entrada.valor(), 1.66);
@@ -51,7 +51,7 @@ TEST_F(Foco, AFieldReadsTheRoundedValueAlsoWhileTheTypedTextHasMoreDecimals) {
     EXPECT_EQ(w.ctl("ePIS_Entrada").texto(), "1,66");
 }
 
-TEST_F(Foco, AControlInsideAHiddenGroupBoxIsNotOnScreenAndTabPassesOverIt) {
+TEST_F(Foco, ControleDentroDeGrupoOcultoNaoEstaNaTelaETabPassaPorCima) {
     w.ctl("eDolar").setVisivel(false);
     EXPECT_TRUE(w.ctl("eDolarPago").visivel());
     EXPECT_FALSE(w.mostrado("eDolarPago"));

@@ -1,4 +1,4 @@
-#include "batch/CompostoOle.h"
+#include "planilha/CompostoOle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The spreadsheet readers on the fixtures made with a spreadsheet program (fixtures/gerar.sh):
 // the same workbook saved as .xlsx, .xls and .ods must read alike.
-#include "batch/Planilha.h"
 #include "common/Erro.h"
+#include "planilha/Planilha.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ using Tipo = Celula::Tipo;
 namespace {
 
 QString fixture(const QString& nome) {
-    return QStringLiteral(TARIFEX_FIXTURES_LOTE "/") + nome;
+    return QStringLiteral(TARIFEX_FIXTURES_PLANILHA "/") + nome;
 }
 
 const char* nomeTipo(Tipo t) {
@@ -171,6 +171,8 @@ TEST(LeituraPlanilha, ArquivosRuins) {
         {u"truncada.xlsx"_s, danificada},
         {u"truncada.xls"_s, danificada},
         {u"truncada.ods"_s, danificada},
+        // An entry the zip lists but that cannot be opened (found by fuzzing).
+        {u"entrada_ilegivel.xlsx"_s, danificada},
         {u"texto.xlsx"_s, estranho},
         {u"texto.xls"_s, estranho},
         {u"zip.xlsx"_s, estranho},
@@ -185,6 +187,8 @@ TEST(LeituraPlanilha, ArquivosRuins) {
         } catch (const Erro& e) {
             EXPECT_TRUE(e.mensagem().contains(c.trecho)) << e.mensagem().toStdString();
             EXPECT_TRUE(e.mensagem().contains(caminho)) << e.mensagem().toStdString();
+            // A damaged file says what is wrong with it.
+            EXPECT_FALSE(e.mensagem().contains(u"()"_s)) << e.mensagem().toStdString();
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 namespace tarifex {
 

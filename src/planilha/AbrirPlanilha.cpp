@@ -1,10 +1,11 @@
-#include "batch/ArquivoZip.h"
-#include "batch/MensagensPlanilha.h"
-#include "batch/Planilha.h"
-#include "batch/PlanilhaOds.h"
-#include "batch/PlanilhaXls.h"
-#include "batch/PlanilhaXlsx.h"
 #include "common/Erro.h"
+#include "planilha/ArquivoZip.h"
+#include "planilha/FalhaPlanilha.h"
+#include "planilha/MensagensPlanilha.h"
+#include "planilha/Planilha.h"
+#include "planilha/PlanilhaOds.h"
+#include "planilha/PlanilhaXls.h"
+#include "planilha/PlanilhaXlsx.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,8 +71,8 @@ std::unique_ptr<Planilha> AbrirPlanilha(const QString& caminho) {
             conteudo = conteudoDoZip(dados, sufixo);
         else if (dados.startsWith(kOle))
             conteudo = conteudoDoOle(dados);
-    } catch (const std::exception& e) {
-        throw Erro(mensagemPlanilhaDanificada(caminho, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relancarFalhaDePlanilha(caminho);
     }
 
     switch (conteudo) {
@@ -89,10 +90,8 @@ std::unique_ptr<Planilha> AbrirPlanilha(const QString& caminho) {
     try {
         if (conteudo == Conteudo::Ods) return LerPlanilhaOds(dados);
         return LerPlanilhaXlsx(dados);
-    } catch (const Erro&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Erro(mensagemPlanilhaDanificada(caminho, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relancarFalhaDePlanilha(caminho);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // .xls workbooks (BIFF8, Excel 97 to 2003), read from the records of their Workbook stream.
-#include "batch/Planilha.h"
+#include "planilha/Planilha.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "batch/PlanilhaOds.h"
-#include "batch/ArquivoZip.h"
-#include "batch/DatasPlanilha.h"
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaOds.h"
+#include "planilha/ArquivoZip.h"
+#include "planilha/DatasPlanilha.h"
+#include "planilha/PlanilhaEmMemoria.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -10,8 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The cells of an .ods are read from content.xml directly: liborcus's own .ods import drops the
-// spaces written as <text:s/>, and turns booleans and formula texts into numbers or nothing.
+// The cells of an .ods are read from content.xml directly: a packaged spreadsheet library's .ods import drops
+// the spaces written as <text:s/>, and turns booleans and formula texts into numbers or nothing.
 namespace tarifex {
 
 namespace {
@@ -200,7 +200,7 @@ class LeitorConteudo {
 std::unique_ptr<Planilha> LerPlanilhaOds(const QByteArray& dados) {
     ArquivoZip zip(dados);
     auto conteudo = zip.ler("content.xml");
-    if (!conteudo) throw std::runtime_error("content.xml missing");
+    if (!conteudo) throw std::runtime_error("falta a parte content.xml");
     LeitorConteudo leitor(*conteudo);
     return leitor.ler();
 }

@@ -1,4 +1,5 @@
-#include "batch/PlanilhaEmMemoria.h"
+#include "planilha/PlanilhaEmMemoria.h"
+#include "planilha/LimitePlanilha.h"
 
 #include <algorithm>
 
@@ -6,13 +7,17 @@ namespace tarifex {
 
 namespace {
 constexpr long long kMaxCelulas = 5'000'000;
+
+[[noreturn]] void alemDoLimite() {
+    throw LimitePlanilha(QStringLiteral("mais de 5.000.000 células preenchidas"));
 }
+} // namespace
 
 void PlanilhaEmMemoria::guardar(Folha& folha, long long linha, long long coluna, const Celula& c) {
     if (c.tipo == Celula::Tipo::Vazia) return;
     if (linha < 1 || linha > kMaxLinhas || coluna < 1 || coluna > kMaxColunas)
-        throw std::length_error("cell outside the sheet's grid");
-    if (++celulas_ > kMaxCelulas) throw std::length_error("more cells than this program reads");
+        throw std::length_error("célula fora da grade de uma folha");
+    if (++celulas_ > kMaxCelulas) alemDoLimite();
     if (size_t(linha) > folha.linhas.size()) folha.linhas.resize(size_t(linha));
     Linha& cols = folha.linhas[size_t(linha - 1)];
     if (cols.empty() || cols.back().first < coluna) {
@@ -37,7 +42,7 @@ void PlanilhaEmMemoria::repetirLinha(Folha& folha, long long linha, long long li
     const long long cheias = (long long)modelo.size();
     if (cheias == 0) return;
     celulas_ += (fim - linha) * cheias;
-    if (celulas_ > kMaxCelulas) throw std::length_error("more cells than this program reads");
+    if (celulas_ > kMaxCelulas) alemDoLimite();
     folha.linhas.resize(std::max(folha.linhas.size(), size_t(fim)));
     for (long long i = linha + 1; i <= fim; ++i)
         folha.linhas[size_t(i - 1)] = modelo;
