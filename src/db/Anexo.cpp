@@ -594,7 +594,10 @@ int Anexo::confirmarGravacao() {
 }
 
 void Anexo::desfazerGravacao(bool fechar, const QString& motivo) noexcept {
-    if (gravacao_) {
+    // An attachment a failure showed gone is sent nothing more: the server ended its transaction
+    // with it, and a request to a port the server is still closing can wait for an answer that
+    // never comes.
+    if (gravacao_ && !perdido_) {
         ISC_STATUS_ARRAY st;
         // A rollback on an attachment that is gone fails; the server has ended the transaction.
         if (isc_rollback_transaction(st, &gravacao_)) gravacao_ = 0;
