@@ -26,6 +26,8 @@ std::optional<ArgumentosCalculo> lerArgumentos(const QStringList& args, QString&
             a.gravar = true;
         } else if (x == "--sim") {
             a.sim = true;
+        } else if (x == "--sobrescrever") {
+            a.sobrescrever = true;
         } else if (x.startsWith("--senha") || x.startsWith("--password")) {
             // A password on the command line is visible to every user of the machine.
             erro = QStringLiteral("the password is read only from the environment variable TARIFEX_SENHA");

@@ -21,6 +21,7 @@ struct ArgumentosCalculo {
     bool semPrecoPadrao = false;
     bool gravar = false;
     bool sim = false;
+    bool sobrescrever = false; // save even when another user saved the product since its load
     std::vector<Entrada> entradas;
 };
 

@@ -9,6 +9,7 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
 #include "db/RegistroLojas.h"
+#include "saving/Gravacao.h"
 #include "workbench/Inicio.h"
 #include "workbench/Workbench.h"
 
@@ -126,6 +127,7 @@ int executarCalcular(const QStringList& argumentos) {
     InteracaoRegistrada dialogos;
     dialogos.respostaPadrao = a->sim;
     Workbench w(dialogos);
+    w.gravacao().Alheios = a->sobrescrever ? PoliticaAlheia::Sobrescrever : PoliticaAlheia::Recusar;
     for (const Entrada& e : a->entradas) {
         if (!w.existe(e.campo))
             return falhar(QStringLiteral("the workbench has no control named %1").arg(encurtar(e.campo)), 2);
@@ -259,7 +261,10 @@ int executarCalcular(const QStringList& argumentos) {
         saida.insert("gravado", gravado);
         if (!gravado) {
             const QString motivo = dialogosDesde(dialogos, antes);
-            naoGravado = !botao.visivel() || !botao.habilitado()
+            const QString alheia = w.gravacao().RecusaAlheia;
+            naoGravado = !alheia.isEmpty() ? QStringLiteral("not saved: ") + alheia +
+                                                 QStringLiteral(" (--sobrescrever saves anyway)")
+                         : !botao.visivel() || !botao.habilitado()
                              ? QStringLiteral("not saved: btGravar is disabled or hidden (no permission to "
                                               "calculate, or \"Exibir calculado\" unchecked)")
                          : motivo.isEmpty() ? QStringLiteral("not saved: the save stopped before its end")
