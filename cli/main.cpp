@@ -36,6 +36,7 @@ void mostrarUso() {
         "  tarifex lote --loja LOJA --planilha ARQUIVO [--usuario U] [--obedecer-minimo]\n"
         "               [--aumentar P] [--executar [--nao-calcular] [--guardar-preco-anterior]\n"
         "               [--permitir-lucro-negativo] [--maior-valor] [--sim]]\n"
+        "  tarifex lote --loja LOJA (--planilha ARQUIVO | --continuar) --simular [...the run's options]\n"
         "  tarifex lote --loja LOJA --continuar [--usuario U] [--nao-calcular] [...the run's options]\n"
         "      imports the spreadsheet into a batch list for store LOJA with the column map of\n"
         "      config_columns.ini in the host folder (the file is not rewritten), writes the working\n"
@@ -55,7 +56,12 @@ void mostrarUso() {
         "      SIGINT and SIGTERM end the run after the item in progress: the list file is written\n"
         "      with its marks, and the exit status is 130 (SIGINT) or 143 (SIGTERM).\n"
         "      --continuar runs the working list file again instead of importing: the journal of a\n"
-        "      run that stopped is folded into it first, and items already \"SIM\" are not run again.\n",
+        "      run that stopped is folded into it first, and items already \"SIM\" are not run again.\n"
+        "      --simular runs the list as --executar would and writes nothing (each item's transaction\n"
+        "      is rolled back; no journal; the list file keeps the list as imported or opened). It\n"
+        "      prints {\"simulado\": {...}} per item: Codigo, Produto, PrecosAtuais, PrecosGravaria,\n"
+        "      Lucro, CorLucro, Calculado and Motivo as the run would leave them, then the summary.\n"
+        "      Exit status 0 when every item was simulated.\n",
         stderr);
 }
 
