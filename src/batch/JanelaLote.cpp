@@ -301,6 +301,8 @@ void JanelaLote::editarCelula(int registro, int coluna, const QString& texto) {
     const DefinicaoCampoLote& d = definicao(c.campo);
     // A number shown as "12,50" is edited as it shows.
     item.definir(c.campo, d.tipo == TipoCampoLote::Texto ? QVariant(texto) : QVariant(texto.trimmed()));
+    // What a simulation showed is not what the edited list would do.
+    if (Simulada) mudou();
 }
 
 void JanelaLote::chNaoCalcularClick() {
