@@ -8,10 +8,14 @@ namespace tarifex {
 
 namespace {
 
-// The run's markers and the connection's dry run, for the simulation only, whichever way it ends.
+// The run's markers and the connection's dry run for the simulation; whichever way it ends, they
+// are put back as they were (the batch window is open inside "Automático", whose own markers stay
+// set for the run that may follow).
 class EmSimulacao {
   public:
-    explicit EmSimulacao(Workbench& w) : w(w) {
+    explicit EmSimulacao(Workbench& w)
+        : w(w), automatico_(w.CalculoAutomatico), emLote_(w.CalculoEmLote), definidos_(w.PrecosDefinidos),
+          arquivo_(w.ArquivoLote) {
         w.CalculoAutomatico = w.CalculoEmLote = true;
         w.PrecosDefinidos = false;
         w.ArquivoLote = w.g.ArquivoLote;
@@ -19,14 +23,18 @@ class EmSimulacao {
     }
     ~EmSimulacao() {
         w.AIBQOR.definirSimulacao(false);
-        w.CalculoAutomatico = w.CalculoEmLote = w.PrecosDefinidos = false;
-        w.ArquivoLote.clear();
+        w.CalculoAutomatico = automatico_;
+        w.CalculoEmLote = emLote_;
+        w.PrecosDefinidos = definidos_;
+        w.ArquivoLote = arquivo_;
     }
     EmSimulacao(const EmSimulacao&) = delete;
     EmSimulacao& operator=(const EmSimulacao&) = delete;
 
   private:
     Workbench& w;
+    bool automatico_, emLote_, definidos_;
+    QString arquivo_;
 };
 
 } // namespace
