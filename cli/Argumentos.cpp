@@ -28,6 +28,8 @@ std::optional<ArgumentosCalculo> lerArgumentos(const QStringList& args, QString&
             a.gravar = true;
         } else if (x == "--sim") {
             a.sim = true;
+        } else if (x == "--sobrescrever") {
+            a.sobrescrever = true;
         } else if (x.startsWith("--senha") || x.startsWith("--password")) {
             // A password on the command line is visible to every user of the machine.
             erro = QStringLiteral("the password is read only from the environment variable TARIFEX_SENHA");
@@ -48,7 +50,7 @@ std::optional<ArgumentosCalculo> lerArgumentos(const QStringList& args, QString&
         }
     }
     if (!a.entrada.isEmpty()) {
-        if (!a.loja.isEmpty() || !a.codigo.isEmpty() || a.semPrecoPadrao || a.gravar || a.sim ||
+        if (!a.loja.isEmpty() || !a.codigo.isEmpty() || a.semPrecoPadrao || a.gravar || a.sim || a.sobrescrever ||
             !a.entradas.empty()) {
             erro = QStringLiteral("--entrada takes the store, the code, the inputs and the switches from "
                                   "each request line: only --usuario goes with it");

@@ -21,6 +21,7 @@ struct ArgumentosCalculo {
     bool semPrecoPadrao = false;
     bool gravar = false;
     bool sim = false;
+    bool sobrescrever = false; // save even when another user saved the product since its load
     std::vector<Entrada> entradas;
     // `--entrada ARQUIVO|-`: the requests come one JSON object a line from the file (or standard
     // input), each with its own store, code, inputs and switches; only --usuario goes with it.

@@ -1,4 +1,5 @@
 #include "ExecucaoLote.h"
+#include "SaidaSimulacao.h"
 #include "SinaisLote.h"
 
 #include "batch/ComandoAutomatico.h"
@@ -40,6 +41,8 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
     bool importou = false;
     QString falhaImportacao;
     std::vector<ItemLote> importados;
+    bool simulou = false;
+    std::optional<ListaLote> simulada;
     comando.exibirJanela = [&](JanelaLote& janela) {
         if (!primeira) {
             janela.despachar([&] { janela.FormClose(); });
@@ -74,7 +77,16 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
         janela.ctl(lote::chGuardarPrecoAnterior).setMarcado(a.guardarPrecoAnterior);
         janela.ctl(lote::chPermitirLucroNegativo).setMarcado(a.permitirLucroNegativo);
         janela.ctl(lote::chMaiorValor).setMarcado(a.maiorValor);
-        if (janela.ctl(lote::btExecutar).habilitado()) {
+        if (a.simular) {
+            // "Simular", then "Fechar": the list file keeps the list as it was.
+            if (janela.ctl(lote::btSimular).habilitado()) {
+                janela.focar(lote::btSimular);
+                simulou = janela.despachar([&] { janela.btSimularClick(); });
+                if (janela.Simulada) simulada = *janela.Simulada;
+            }
+            janela.focar(lote::btFechar);
+            janela.btFecharClick();
+        } else if (janela.ctl(lote::btExecutar).habilitado()) {
             janela.focar(lote::btExecutar);
             janela.btExecutarClick();
         } else {
@@ -102,6 +114,13 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
     if (terminal) std::fputc('\n', stderr);
     w.eProgressBar().aoAlterar = nullptr;
     const ComandoAutomatico::Resultado& r = comando.resultado();
+    if (a.simular) {
+        if (!importou)
+            return falhar((a.continuar ? u"the working list file could not be opened: "_s
+                                       : u"the import did not complete: "_s) +
+                          (falhaImportacao.isEmpty() ? u"failure"_s : falhaImportacao));
+        return imprimirSimulacao(a, semFalha && simulou, simulada, importados, dialogos);
+    }
 
     // The items as the run left them; without a run, as imported.
     const std::vector<ItemLote>& itens = r.tabela.quantidade() > 0 ? r.tabela.itens() : importados;

@@ -103,6 +103,8 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             a.sim = true;
         } else if (arg == u"--continuar"_s) {
             a.continuar = true;
+        } else if (arg == u"--simular"_s) {
+            a.simular = true;
         } else if (arg == u"--aumentar"_s) {
             QString p;
             if (!valor(p)) return std::nullopt;
@@ -117,11 +119,19 @@ std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString
             return std::nullopt;
         }
     }
-    if (a.continuar) a.executar = true;
-    if (!a.executar &&
+    if (a.simular && a.executar) {
+        erro = u"--simular writes nothing: leave out --executar"_s;
+        return std::nullopt;
+    }
+    if (a.simular && a.sim) {
+        erro = u"--simular asks no question: leave out --sim"_s;
+        return std::nullopt;
+    }
+    if (a.continuar && !a.simular) a.executar = true;
+    if (!a.executar && !a.simular &&
         (a.naoCalcular || a.guardarPrecoAnterior || a.permitirLucroNegativo || a.maiorValor || a.sim)) {
         erro = u"the run's options (--nao-calcular, --guardar-preco-anterior, --permitir-lucro-negativo, "
-               "--maior-valor, --sim) need --executar"_s;
+               "--maior-valor, --sim) need --executar (or --simular)"_s;
         return std::nullopt;
     }
     if (a.continuar && !a.planilha.isEmpty()) {
@@ -179,7 +189,7 @@ int executarLote(const QStringList& argumentos) {
     dialogos.limpar();
     // The buyer opens the batch window with "Automático", which takes the focus as a click does.
     w.despachar([&] { w.focar(u"Button5"_s); });
-    if (a->executar) return executarCalculoLote(*a, w, dialogos);
+    if (a->executar || a->simular) return executarCalculoLote(*a, w, dialogos);
 
     // The batch window for the store, as the automatic command opens it. Its creation reads the
     // column map, so a map that cannot be read reaches the error handler.

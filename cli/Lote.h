@@ -29,6 +29,10 @@ struct ArgumentosLote {
     // --continuar: runs the working list file (CalcTemp.xml) again instead of an import; its
     // "SIM" items are not run again. Implies --executar.
     bool continuar = false;
+    // --simular: the list through the workbench as --executar runs it, nothing written; prints
+    // per item the current prices, the prices the run would save, the margin and its colour, the
+    // mark and its reason. Takes the run's options; with --continuar, on the working list file.
+    bool simular = false;
 };
 
 // One list item as a JSON object: the 45 field names, null for a field never assigned.

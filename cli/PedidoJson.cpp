@@ -14,7 +14,7 @@ namespace tarifex::cli {
 
 namespace {
 
-const char* nomesPedido = "loja, codigo, campos, gravar, sim, sem_preco_padrao";
+const char* nomesPedido = "loja, codigo, campos, gravar, sim, sem_preco_padrao, sobrescrever";
 
 QJsonValue valorDe(const QByteArray& bruto) {
     return QJsonDocument::fromJson('[' + bruto + ']').array().at(0);
@@ -131,6 +131,8 @@ std::optional<ArgumentosCalculo> lerPedido(const QByteArray& linha, QString& err
             if (!chave(a.sim)) return std::nullopt;
         } else if (m.nome == QLatin1String("sem_preco_padrao")) {
             if (!chave(a.semPrecoPadrao)) return std::nullopt;
+        } else if (m.nome == QLatin1String("sobrescrever")) {
+            if (!chave(a.sobrescrever)) return std::nullopt;
         } else {
             erro = QStringLiteral("unknown field %1 (fields: %2)")
                        .arg(encurtar(m.nome), QLatin1String(nomesPedido));

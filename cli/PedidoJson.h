@@ -2,7 +2,7 @@
 // One request line of `tarifex calcular --entrada`: a JSON object with the meaning of the single
 // command's options,
 //   {"loja": "ALVORA", "codigo": 1000001, "campos": {"eNF": "30", "VlCalculado1": 59.90},
-//    "gravar": false, "sim": false, "sem_preco_padrao": false}
+//    "gravar": false, "sim": false, "sem_preco_padrao": false, "sobrescrever": false}
 // "campos" are visited in the order written: an object's members as they stand in the line (a
 // name given twice is visited twice), or an array whose elements are a name alone ("chFora",
 // ["chFora"]) or a name and its value (["eNF", "30"]). A value is a text typed as it stands, a

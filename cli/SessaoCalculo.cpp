@@ -7,6 +7,7 @@
 #include "common/Numero.h"
 #include "common/Textos.h"
 #include "db/RegistroLojas.h"
+#include "saving/Gravacao.h"
 #include "workbench/Inicio.h"
 #include "workbench/Workbench.h"
 
@@ -212,6 +213,7 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     if (!iniciada_ && !iniciar(a, r)) return r;
     Workbench& w = *w_;
     InteracaoRegistrada& dialogos = dialogos_;
+    w.gravacao().Alheios = a.sobrescrever ? PoliticaAlheia::Sobrescrever : PoliticaAlheia::Recusar;
     restaurarChaves();
     restaurarAparencia();
     dialogos.registros.resize(static_cast<size_t>(dialogosDoInicio_));
@@ -323,7 +325,10 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
         saida.nome("gravado").valor(gravado);
         if (!gravado) {
             const QString motivo = dialogosDesde(dialogos, antes);
-            naoGravado = !botao.visivel() || !botao.habilitado()
+            const QString alheia = w.gravacao().RecusaAlheia;
+            naoGravado = !alheia.isEmpty() ? QStringLiteral("not saved: ") + alheia +
+                                                 QStringLiteral(" (--sobrescrever saves anyway)")
+                         : !botao.visivel() || !botao.habilitado()
                              ? QStringLiteral("not saved: btGravar is disabled or hidden (no permission to "
                                               "calculate, or \"Exibir calculado\" unchecked)")
                          : motivo.isEmpty() ? QStringLiteral("not saved: the save stopped before its end")

@@ -32,21 +32,17 @@ class VisaoJanelaLote : public VisaoLote {
     VisaoJanelaLote(Workbench& w, const std::function<void(JanelaLote&)>& exibir)
         : janela(w), exibir(exibir) {}
     void definirLoja(const QString& loja) override { janela.Loja = loja; }
-    void habilitarExecutar(bool h) override { janela.ctl(lote::btExecutar).setHabilitado(h); }
+    void habilitarExecutar(bool h) override {
+        janela.ctl(lote::btExecutar).setHabilitado(h);
+        janela.ctl(lote::btSimular).setHabilitado(h);
+    }
     bool executarLote() const override { return janela.ExecutarLote; }
     void limparExecutarLote() override { janela.ExecutarLote = false; }
     void exibirModal() override {
         if (exibir) exibir(janela);
     }
     const ListaLote& lista() const override { return janela.csDados; }
-    OpcoesExecucao opcoes() const override {
-        OpcoesExecucao o;
-        o.NaoCalcular = janela.marcado(lote::chNaoCalcular);
-        o.GuardarPrecoAnterior = janela.marcado(lote::chGuardarPrecoAnterior);
-        o.PermitirLucroNegativo = janela.marcado(lote::chPermitirLucroNegativo);
-        o.MaiorValor = janela.marcado(lote::chMaiorValor);
-        return o;
-    }
+    OpcoesExecucao opcoes() const override { return janela.opcoesExecucao(); }
     void OcultarColunas(bool comPrecos) override { janela.OcultarColunas(comPrecos); }
     void carregarArquivoLista() override {
         janela.CarregarArquivoLista(JanelaLote::caminhoArquivoTrabalho());

@@ -53,6 +53,7 @@ void JanelaLote::criarControles() {
     c.criar(lote::btSalvar, T::Botao, u"Salvar"_s);
     c.criar(lote::btAbrir, T::Botao, u"Abrir"_s);
     c.criar(lote::btFiltrar, T::Botao, u"Filtrar"_s);
+    c.criar(lote::btSimular, T::Botao, u"Simular"_s);
     c.criar(lote::btExecutar, T::Botao, u"Executar"_s);
     c.criar(lote::btFechar, T::Botao, u"Fechar"_s);
     c.criar(lote::pnlInserir, T::Painel).setVisivel(false);
@@ -67,16 +68,23 @@ bool JanelaLote::despachar(const std::function<void()>& acao) {
 
 void JanelaLote::mudou() {
     if (atual >= csDados.quantidade()) atual = csDados.quantidade() - 1;
+    // A simulation shows the list it ran; any change after it makes it stale.
+    if (!mostrandoSimulacao_) Simulada.reset();
+    const ListaLote& mostrada = Simulada ? *Simulada : csDados;
     // The review: the run's group and its counts, from what the list holds.
-    const bool resultado = csDados.aberta() && temResultadoExecucao(csDados);
+    const bool resultado = csDados.aberta() && temResultadoExecucao(mostrada);
     for (int c = PrimeiraColunaExecucao; c < QuantidadeColunasGrade; ++c)
         colunaVisivel[static_cast<size_t>(c)] = resultado;
-    ctl(lote::lblResumo).setTexto(csDados.aberta() ? resumoExecucao(csDados) : QString());
+    ctl(lote::lblResumo)
+        .setTexto(!csDados.aberta() ? QString()
+                  : Simulada        ? u"Simulação: "_s + resumoExecucao(*Simulada)
+                                    : resumoExecucao(csDados));
     if (aoMudarLista) aoMudarLista();
 }
 
 void JanelaLote::habilitarExecutar() {
     ctl(lote::btExecutar).setHabilitado(csDados.quantidade() > 0);
+    ctl(lote::btSimular).setHabilitado(csDados.quantidade() > 0);
 }
 
 void JanelaLote::CarregarMapaColunas() {
@@ -197,6 +205,7 @@ void JanelaLote::btLimparListaClick() {
     atual = -1;
     AtualizarContagem();
     ctl(lote::btExecutar).setHabilitado(false);
+    ctl(lote::btSimular).setHabilitado(false);
     mudou();
 }
 
@@ -205,6 +214,7 @@ void JanelaLote::btTodosClick() {
     const int p = aumentar();
     // 1. to 2.
     ctl(lote::btExecutar).setHabilitado(false);
+    ctl(lote::btSimular).setHabilitado(false);
     colunaVisivel[4] = p != 0;
     // 3. Every item the list shows.
     for (int i : csDados.visiveis()) {
@@ -291,6 +301,8 @@ void JanelaLote::editarCelula(int registro, int coluna, const QString& texto) {
     const DefinicaoCampoLote& d = definicao(c.campo);
     // A number shown as "12,50" is edited as it shows.
     item.definir(c.campo, d.tipo == TipoCampoLote::Texto ? QVariant(texto) : QVariant(texto.trimmed()));
+    // What a simulation showed is not what the edited list would do.
+    if (Simulada) mudou();
 }
 
 void JanelaLote::chNaoCalcularClick() {

@@ -7,10 +7,12 @@
 #include "batch/GradeLote.h"
 #include "batch/ListaLote.h"
 #include "batch/MapaColunas.h"
+#include "batch/ProcessarItem.h"
 #include "db/Conexao.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarifex {
 
@@ -43,6 +45,8 @@ inline const QString btSalvar = QStringLiteral("btSalvar");
 inline const QString btAbrir = QStringLiteral("btAbrir");
 inline const QString btFiltrar = QStringLiteral("btFiltrar");
 inline const QString btExecutar = QStringLiteral("btExecutar");
+// "Simular": the run without writing, its result shown in the list.
+inline const QString btSimular = QStringLiteral("btSimular");
 inline const QString btFechar = QStringLiteral("btFechar");
 inline const QString pnlInserir = QStringLiteral("pnlInserir");
 inline const QString eCodigoInserir = QStringLiteral("eCodigoInserir");
@@ -129,6 +133,17 @@ class JanelaLote {
     void editarCelula(int registro, int coluna, const QString& texto);
     void chNaoCalcularClick();
 
+    // ---- dry run -----------------------------------------------------------------------------
+    // "Simular": runs every item as "Executar" would, with the window's options, and writes
+    // nothing; the list shows what the run would leave (the prices it would save, the margin,
+    // the mark and its reason) until the list changes. The list itself keeps its own fields, so
+    // that "Executar" and the list file never take a simulated mark for a saved one.
+    void btSimularClick();
+    // The list as the last simulation left it (same items, same order); none after a change.
+    std::optional<ListaLote> Simulada;
+    // The four run options of the check boxes, and ListaTemPrecos from the globals.
+    OpcoesExecucao opcoesExecucao();
+
     // ---- closing -----------------------------------------------------------------------------
     void btExecutarClick();
     void btFecharClick();
@@ -158,6 +173,7 @@ class JanelaLote {
     bool despachar(const std::function<void()>& acao);
 
   private:
+    bool mostrandoSimulacao_ = false;
     void criarControles();
     void mudou();
     void habilitarExecutar();

@@ -20,6 +20,8 @@ inline const QString semPermissao = QStringLiteral("Sem permissão de cálculo")
 inline const QString lucroNaoPositivo = QStringLiteral("Lucro não positivo");
 // The workbench's save refused it (one of its checks) and wrote nothing.
 inline const QString gravacaoRecusada = QStringLiteral("Gravação recusada");
+// Another user saved the product's prices after the run loaded it: nothing of the save written.
+inline const QString alteradoPorOutro = QStringLiteral("Preços alterados por outro usuário");
 // The price update had not six prices above 0 (or no new cash price) to write.
 inline const QString semPrecosParaGravar = QStringLiteral("Sem preços para gravar");
 // A list without prices and an item without flags or notes: only a mark or a quantity.

@@ -331,7 +331,9 @@ DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
                     w.ctl(QStringLiteral("btGravar")).setHabilitado(true);
                     gravacao.GravarCalculo();
                     processado = precosGravados = gravacao.GravacaoConcluida;
-                    if (!processado) razao = motivo::gravacaoRecusada;
+                    if (!processado)
+                        razao = gravacao.RecusaAlheia.isEmpty() ? motivo::gravacaoRecusada
+                                                                : motivo::alteradoPorOutro;
                 } else {
                     processado = false;
                     razao = motivo::lucroNaoPositivo;

@@ -89,6 +89,8 @@ struct Conexao::Impl {
     QString bancoGravacao;
     int niveisGravacao = 0;
     unsigned long long escritasConfirmadas = 0;
+    // A dry run: no save's or item's transaction commits, and no write runs outside one.
+    bool simulacao = false;
 
     // Set when the attachment was dropped with writes of the open transaction on it: they are
     // gone with it, and the transaction's later writes fail instead of committing without them.
@@ -261,6 +263,14 @@ void Conexao::fecharAnexos() {
     impl_->descartarTodos();
 }
 
+void Conexao::definirSimulacao(bool simulacao) {
+    impl_->simulacao = simulacao;
+}
+
+bool Conexao::simulacao() const {
+    return impl_->simulacao;
+}
+
 bool Conexao::emGravacao() const {
     return impl_->niveisGravacao > 0;
 }
@@ -268,6 +278,9 @@ bool Conexao::emGravacao() const {
 void Conexao::confirmarGravacao() {
     Impl& impl = *impl_;
     if (impl.niveisGravacao == 0) return;
+    // The writes stay in the open transaction, readable by its later reads, and go with its
+    // rollback when the outermost TransacaoGravacao ends.
+    if (impl.simulacao) return;
     if (impl.gravacaoPerdida) throw ErroBanco(Impl::conexaoPerdida());
     if (!impl.gravacao) return; // nothing written since the attachment was replaced
     impl.escritasConfirmadas += static_cast<unsigned long long>(impl.gravacao->confirmarGravacao());
@@ -421,6 +434,8 @@ void Consulta::ExecutarComando(const QString& sql, const Parametros& parametros)
     avisarOuvintes(conexao_, conexao_.banco(), sql, parametros, false);
     Conexao::Impl& impl = conexao_.impl();
     Anexo* a = &atualDe(impl);
+    if (impl.simulacao && impl.niveisGravacao == 0)
+        throw ErroBanco(QStringLiteral("A write outside an item's transaction during a simulation"));
     if (impl.niveisGravacao > 0) {
         // Into the save's transaction, on its own attachment only.
         a = &impl.anexoDaGravacao(conexao_.banco());

@@ -80,6 +80,12 @@ class Conexao {
     // open): the operation's writes are done, and what follows may wait for the buyer.
     void confirmarGravacao();
 
+    // A dry run: every save's and item's transaction is rolled back when it ends, its commits
+    // (confirmar, confirmarGravacao) doing nothing, and a write outside such a transaction fails.
+    // The transaction's reads still see its writes, so that what follows them runs as for real.
+    void definirSimulacao(bool simulacao);
+    bool simulacao() const;
+
     // Number of statements run since creation (reads and writes), for the benchmarks.
     long long comandos() const { return comandos_; }
     // Hears every statement as it is run: the database name, the text, the parameters and whether

@@ -5,6 +5,7 @@
 #include "product/ConsultaProduto.h"
 #include "product/TiposProduto.h"
 #include "saving/FlagsProduto.h"
+#include "saving/Gravacao.h"
 #include "workbench/Workbench.h"
 
 #include <limits>
@@ -31,6 +32,8 @@ bool CargaProduto::CarregarProduto() {
     // 4. Several rows (two codes of one family in a band): the first one counts.
     if (w.Qry_Geral.vazia()) return false;
     TransferirProduto();
+    // What a save of this product will compare with, to find another user's save meanwhile.
+    w.gravacao().GuardarEstadoCarregado(codigo);
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 namespace tarifex {
 
-Gravacao::Gravacao(Workbench& w) : w(w) {
+Gravacao::Gravacao(Workbench& w) : w(w), conferencia_(w.AIBQOR, QStringLiteral("qryConferencia")) {
     w.ctl("btGravar").aoClicar = [this] { btGravarClick(); };
     w.ctl("eAutomatico").aoClicar = [this] { eAutomaticoClick(); };
     w.ctl("ePrecoMinimo").aoClicar = [this] { ePrecoMinimoClick(); };

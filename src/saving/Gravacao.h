@@ -1,6 +1,8 @@
 #pragma once
 // The save sequence, the product write-back and the calculation record.
+#include "db/Conexao.h"
 #include "saving/ConjuntosValores.h"
+#include "saving/PrecosAlheios.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,6 +26,18 @@ class Gravacao {
     // A batch item with "Guardar Preço Anterior": the code whose previous prices the save keeps
     // once its checks passed, in its transaction before its first write (0: none).
     long long GuardarPrecoAnteriorDe = 0;
+
+    // ---- another user's save since the load ----------------------------------------------------
+    // What a save does when the product's prices or calculation record changed since the load.
+    // A batch run never asks: it refuses (unless Sobrescrever).
+    PoliticaAlheia Alheios = PoliticaAlheia::Perguntar;
+    // The load's view of the product, taken when a product is loaded and again when a save of it
+    // commits.
+    void GuardarEstadoCarregado(long long codigo);
+    const std::optional<EstadoPrecos>& EstadoCarregado() const { return carregado_; }
+    // Set by the last GravarCalculo that stopped because the product changed since the load:
+    // the notice naming who changed it and when; empty otherwise.
+    QString RecusaAlheia;
 
     // ---- product write-back ------------------------------------------------------------------
     void GravarPrecos(long long codigo, const Quantidades& q, const ConjuntoValores& v);
@@ -52,10 +66,15 @@ class Gravacao {
 
   private:
     ConjuntoValores valoresDaFicha() const;
+    // Opens the save's transaction in `t` once the product holds what was loaded (or what the
+    // buyer agreed to overwrite), its row locked by the transaction; false: the save stops.
+    bool AbrirSemAlheios(long long codigo, std::optional<TransacaoGravacao>& t);
     BaseDerivacao baseDerivacao() const;
     Workbench& w;
     // Every calculation record of one save carries the same date and time.
     std::optional<QDateTime> momentoGravacao_;
+    std::optional<EstadoPrecos> carregado_;
+    Consulta conferencia_;
 };
 
 // Rounds to `casas` decimals by adding half of the last unit and cutting the rest toward zero

@@ -18,6 +18,7 @@ void Gravacao::GravarCalculo() {
     const TProdutoAtual& produto = w.produto;
     const long long codigo = w.codigoDigitado();
     GravacaoConcluida = false;
+    RecusaAlheia.clear();
 
     // A refusal writes nothing more: what a batch item wrote before its save commits before the
     // refusal's message, so that no transaction waits for the buyer with it.
@@ -106,7 +107,12 @@ void Gravacao::GravarCalculo() {
 
         // Every write from here to step 15 commits together or not at all; a batch item's
         // transaction takes them in with its own. No dialog comes before the commit.
-        TransacaoGravacao transacao(w.AIBQOR);
+        std::optional<TransacaoGravacao> aberta;
+        if (!AbrirSemAlheios(codigo, aberta)) {
+            w.interacao.cursorEspera(false);
+            return;
+        }
+        TransacaoGravacao& transacao = *aberta;
         // The batch item's previous prices, kept only now that its prices are written.
         if (GuardarPrecoAnteriorDe != 0) SalvarPrecoAnterior(GuardarPrecoAnteriorDe);
 
@@ -188,6 +194,8 @@ void Gravacao::GravarCalculo() {
                                  ? QStringLiteral("Where promocao in ('NULO') ")
                                  : QStringLiteral("Where promocao in ('90000', 'NULO') ");
         w.qryGeral.ExecutarComando(QStringLiteral("Delete From Tabela \n") + onde);
+        // What this save leaves is what the next save of the product compares with.
+        GuardarEstadoCarregado(codigo);
         // The writes are done: step 16 loads another product, which may show a message.
         transacao.confirmar();
 

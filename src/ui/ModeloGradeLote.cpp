@@ -2,6 +2,8 @@
 
 #include "batch/JanelaLote.h"
 
+#include <QColor>
+
 namespace tarifex {
 
 ModeloGradeLote::ModeloGradeLote(JanelaLote& janela, QObject* pai)
@@ -35,10 +37,21 @@ QVariant ModeloGradeLote::data(const QModelIndex& indice, int papel) const {
     const int r = registro(indice.row());
     if (r < 0 || r >= janela_.csDados.quantidade()) return {};
     const ColunaGrade& c = colunasGrade()[static_cast<size_t>(indice.column())];
+    // A simulation's result is shown over the list; an edit starts from the list's own text.
+    const ItemLote& mostrado = janela_.Simulada && r < janela_.Simulada->quantidade()
+                                   ? janela_.Simulada->item(r)
+                                   : janela_.csDados.item(r);
     switch (papel) {
     case Qt::DisplayRole:
+        return mostrado.textoExibicao(c.campo);
     case Qt::EditRole:
         return janela_.csDados.item(r).textoExibicao(c.campo);
+    case Qt::ForegroundRole:
+        // The margin in the workbench's colours: red below 0, blue above.
+        if (c.campo != CampoLote::Lucro || mostrado.nulo(CampoLote::Lucro)) return {};
+        if (mostrado.real(CampoLote::Lucro) < 0) return QColor(Qt::red);
+        if (mostrado.real(CampoLote::Lucro) > 0) return QColor(Qt::blue);
+        return {};
     case Qt::TextAlignmentRole:
         switch (c.alinhamento) {
         case AlinhamentoColuna::Centro:

@@ -163,6 +163,7 @@ void TFrmLote::construir() {
     connect(filtrar, &QPushButton::clicked, this,
             [this, filtrar] { menuFiltrar_->popup(filtrar->mapToGlobal(QPoint(0, filtrar->height()))); });
     base->addWidget(filtrar);
+    base->addWidget(botao(lote::btSimular, [this] { j_.btSimularClick(); }));
     base->addWidget(botao(lote::btExecutar, [this] { j_.btExecutarClick(); }));
     base->addWidget(botao(lote::btFechar, [this] { j_.btFecharClick(); }));
     raiz->addLayout(base);

@@ -4,6 +4,7 @@
 #include "batch/AmbienteLote.h"
 #include "batch/ComandoAutomatico.h"
 #include "batch/JornalLote.h"
+#include "batch/SimulacaoLote.h"
 #include "common/BancoTeste.h"
 #include "common/Erro.h"
 
@@ -456,6 +457,48 @@ TEST_F(ComandoAutomaticoTeste, ItemsAlreadySimAreNotRunAgain) {
     ASSERT_EQ(arquivos.size(), 1u);
     EXPECT_EQ(arquivos[0][0], feito);
     EXPECT_EQ(arquivos[0][1].texto(C::Calculado), u"SIM"_s);
+}
+
+} // namespace
+} // namespace tarifex::teste
+
+namespace tarifex::teste {
+namespace {
+
+// "Simular" inside the batch window, then "Executar": the simulation leaves the command's markers
+// as it found them, and the run saves exactly the prices it showed.
+TEST_F(ComandoAutomaticoTeste, ASimulationInTheWindowThenTheRunSavesWhatItShowed) {
+    const std::vector<ItemLote> itens{comPreco(item(1000001), 120), comPreco(item(1000002), 130)};
+    std::optional<Simulacao> simulada;
+    bool marcadoresNaJanela = false;
+    roteiro = [&](JanelaRoteiro& j) {
+        for (const ItemLote& i : itens)
+            j.listaAtual.adicionar(i);
+        b->globais.ListaTemPrecos = true;
+        OpcoesExecucao o;
+        o.ListaTemPrecos = true;
+        const bool automatico = w->CalculoAutomatico;
+        simulada = SimularLista(*w, j.listaAtual, o, u"ALVORA"_s);
+        marcadoresNaJanela = automatico && w->CalculoAutomatico && !w->CalculoEmLote;
+        j.opcoesAtuais = o;
+        j.executar = true;
+    };
+    b->dialogos.respostas = {u"sim"_s};
+    clicarAutomatico();
+    EXPECT_TRUE(marcadoresNaJanela);
+    ASSERT_TRUE(simulada.has_value());
+    ASSERT_EQ(arquivos.size(), 1u);
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const ItemLote& s = simulada->tabela.item(n);
+        const ItemLote& real = arquivos[0][static_cast<size_t>(n)];
+        EXPECT_EQ(s.texto(C::Calculado), u"SIM"_s);
+        EXPECT_EQ(real.texto(C::Calculado), s.texto(C::Calculado));
+        std::vector<double> esperados;
+        for (int p = 1; p <= 6; ++p)
+            esperados.push_back(s.real(campoPrecoGravado(p)));
+        EXPECT_EQ(precos(s.inteiro(C::Codigo)), esperados);
+    }
 }
 
 } // namespace

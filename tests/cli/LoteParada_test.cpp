@@ -5,9 +5,9 @@
 #include "cli/ProgramaTarifex.h"
 
 #include "batch/ArquivoLista.h"
-#include "planilha/EscritaPlanilha.h"
 #include "batch/JornalLote.h"
 #include "common/Ini.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +88,24 @@ class LoteParada : public ::testing::Test {
         return n;
     }
     // Starts the run of the spreadsheet and returns once the journal holds `feitos` items.
+    // A busy machine can let the whole run end before this poll sees it reach `feitos`: the case
+    // then starts again on fresh copies, a bounded number of times.
     void iniciar(QProcess& p, int feitos) {
         garantirAplicacao();
-        p.setProcessEnvironment(env());
-        p.start(QStringLiteral(TARIFEX_BIN_DIR "/tarifex"),
+        for (int tentativa = 1;; ++tentativa) {
+            p.setProcessEnvironment(env());
+            p.start(
+                QStringLiteral(TARIFEX_BIN_DIR "/tarifex"),
                 argumentos({u"--planilha"_s, planilha, u"--executar"_s, u"--nao-calcular"_s, u"--sim"_s}));
-        ASSERT_TRUE(p.waitForStarted(30000));
-        while (p.state() == QProcess::Running && !(QFile::exists(jornal()) && registrosFeitos() >= feitos))
-            QThread::usleep(200);
-        ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before the stop";
+            ASSERT_TRUE(p.waitForStarted(30000));
+            while (p.state() == QProcess::Running &&
+                   !(QFile::exists(jornal()) && registrosFeitos() >= feitos))
+                QThread::usleep(200);
+            if (p.state() == QProcess::Running) return;
+            p.waitForFinished(30000);
+            ASSERT_LT(tentativa, 5) << "the run ended before the stop at every try";
+            SetUp();
+        }
     }
     // The marks of the list as the working list file holds them, by code.
     std::map<long long, QString> marcasDoArquivo() {

@@ -81,6 +81,10 @@ class JanelaDoPlugin {
     TFormPrincipal* janela() const { return janela_; }
     // The texts of the dialogs shown so far.
     const QStringList& dialogos() const { return fecha_.textos; }
+    // Answers the boxes that `responder` takes; every other box is accepted as before.
+    void responderCaixas(std::function<bool(QMessageBox*)> responder) {
+        fecha_.responder = std::move(responder);
+    }
 
     // The one widget of that name (null, with a failure, when there is none or several).
     template <typename T = QWidget> T* widget(const QString& nome) const {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace tarifex::teste {
@@ -43,6 +44,7 @@ class FechaDialogos {
         aplicacao(); // the timer needs the application's event loop
         QObject::connect(&relogio_, &QTimer::timeout, [this] {
             if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (responder && caixa->isActiveWindow() && responder(caixa)) return;
                 textos << caixa->text();
                 caixa->accept();
             }
@@ -50,6 +52,8 @@ class FechaDialogos {
         relogio_.start(20);
     }
     QStringList textos;
+    // A test's own answer to a box: true when it answered it (by its keys or clicks).
+    std::function<bool(QMessageBox*)> responder;
 
   private:
     QTimer relogio_;
