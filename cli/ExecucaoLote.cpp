@@ -5,6 +5,7 @@
 #include "batch/ComandoAutomatico.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
+#include "batch/ResumoExecucao.h"
 #include "common/Interacao.h"
 #include "workbench/Workbench.h"
 
@@ -124,20 +125,28 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
 
     // The items as the run left them; without a run, as imported.
     const std::vector<ItemLote>& itens = r.tabela.quantidade() > 0 ? r.tabela.itens() : importados;
-    int calculados = 0;
-    for (const ItemLote& item : itens) {
+    for (const ItemLote& item : itens)
         imprimirLinha(QJsonObject{{u"item"_s, itemJson(item)}});
-        calculados += item.texto(CampoLote::Calculado) == u"SIM"_s;
-    }
+    // The counts of the review window's line: items "SIM", items "NÃO" and each reason's count.
+    ListaLote marcas;
+    marcas.substituir(itens);
+    const ContagemExecucao contagem = contarExecucao(marcas);
+    const int calculados = contagem.calculados;
+    QJsonArray motivos;
+    for (const auto& [motivo, n] : contagem.motivos)
+        motivos.append(QJsonObject{{u"motivo"_s, motivo}, {u"itens"_s, n}});
     QJsonArray mensagens;
     for (const QString& t : dialogos.textos())
         mensagens.append(t);
     imprimirLinha(QJsonObject{
-        {u"resumo"_s, QJsonObject{{u"itens"_s, static_cast<int>(itens.size())},
-                                  {u"lista_tem_precos"_s, w.g.ListaTemPrecos},
-                                  {u"calculados"_s, calculados},
-                                  {u"nao_calculados"_s, static_cast<int>(itens.size()) - calculados},
-                                  {u"mensagens"_s, mensagens}}}});
+        {u"resumo"_s,
+         QJsonObject{{u"itens"_s, static_cast<int>(itens.size())},
+                     {u"lista_tem_precos"_s, w.g.ListaTemPrecos},
+                     {u"calculados"_s, calculados},
+                     {u"nao_calculados"_s, contagem.naoCalculados},
+                     {u"motivos"_s, motivos},
+                     {u"sem_marca"_s, static_cast<int>(itens.size()) - calculados - contagem.naoCalculados},
+                     {u"mensagens"_s, mensagens}}}});
 
     if (!importou)
         return falhar((a.continuar ? u"the working list file could not be opened: "_s

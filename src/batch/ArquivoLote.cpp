@@ -53,38 +53,44 @@ void JanelaLote::GravarArquivoLista(const QString& caminho, const ListaLote& csD
     EscreverArquivoLista(caminho, conteudo);
 }
 
+std::vector<ItemLote> JanelaLote::LerItensArquivoLista(const QString& caminho) {
+    std::vector<ItemLote> itens;
+    const ConteudoLista conteudo = LerArquivoLista(caminho);
+    // The fields are found by name, so a file keeps its meaning whatever order it holds them in.
+    std::vector<int> deOnde(QuantidadeCamposLote, -1);
+    int encontrados = 0;
+    for (int i = 0; i < static_cast<int>(conteudo.campos.size()); ++i) {
+        const int campo = indiceCampoLote(conteudo.campos[static_cast<size_t>(i)].nome);
+        if (campo >= 0 && deOnde[static_cast<size_t>(campo)] < 0) {
+            deOnde[static_cast<size_t>(campo)] = i;
+            ++encontrados;
+        }
+    }
+    if (encontrados == 0 || deOnde[static_cast<int>(CampoLote::Codigo)] < 0)
+        throw Erro(u"%1 não é uma lista de cálculo: não tem os campos da lista"_s.arg(caminho));
+    itens.reserve(conteudo.registros.size());
+    for (const auto& registro : conteudo.registros) {
+        ItemLote item;
+        for (int campo = 0; campo < QuantidadeCamposLote; ++campo) {
+            const int origem = deOnde[static_cast<size_t>(campo)];
+            if (origem < 0 || origem >= static_cast<int>(registro.size())) continue;
+            const QVariant& valor = registro[static_cast<size_t>(origem)];
+            const auto c = static_cast<CampoLote>(campo);
+            // An empty text stays empty, as the list held it; only <n/> is null.
+            if (definicao(c).tipo == TipoCampoLote::Texto && valor.typeId() == QMetaType::QString)
+                item.definirTexto(c, valor.toString());
+            else
+                item.definir(c, valor);
+        }
+        itens.push_back(std::move(item));
+    }
+    return itens;
+}
+
 void JanelaLote::CarregarArquivoLista(const QString& caminho) {
     std::vector<ItemLote> itens;
     try {
-        const ConteudoLista conteudo = LerArquivoLista(caminho);
-        // The fields are found by name, so a file keeps its meaning whatever order it holds them in.
-        std::vector<int> deOnde(QuantidadeCamposLote, -1);
-        int encontrados = 0;
-        for (int i = 0; i < static_cast<int>(conteudo.campos.size()); ++i) {
-            const int campo = indiceCampoLote(conteudo.campos[static_cast<size_t>(i)].nome);
-            if (campo >= 0 && deOnde[static_cast<size_t>(campo)] < 0) {
-                deOnde[static_cast<size_t>(campo)] = i;
-                ++encontrados;
-            }
-        }
-        if (encontrados == 0 || deOnde[static_cast<int>(CampoLote::Codigo)] < 0)
-            throw Erro(u"%1 não é uma lista de cálculo: não tem os campos da lista"_s.arg(caminho));
-        itens.reserve(conteudo.registros.size());
-        for (const auto& registro : conteudo.registros) {
-            ItemLote item;
-            for (int campo = 0; campo < QuantidadeCamposLote; ++campo) {
-                const int origem = deOnde[static_cast<size_t>(campo)];
-                if (origem < 0 || origem >= static_cast<int>(registro.size())) continue;
-                const QVariant& valor = registro[static_cast<size_t>(origem)];
-                const auto c = static_cast<CampoLote>(campo);
-                // An empty text stays empty, as the list held it; only <n/> is null.
-                if (definicao(c).tipo == TipoCampoLote::Texto && valor.typeId() == QMetaType::QString)
-                    item.definirTexto(c, valor.toString());
-                else
-                    item.definir(c, valor);
-            }
-            itens.push_back(std::move(item));
-        }
+        itens = LerItensArquivoLista(caminho);
     } catch (...) {
         // A file that is no list leaves the window without a list until one is loaded.
         csDados.fechar();
@@ -110,7 +116,11 @@ void JanelaLote::btAbrirClick() {
 void JanelaLote::FormClose() {
     // A window left without a list (a damaged file opened) keeps the working file as it was.
     if (!csDados.aberta()) return;
-    GravarArquivoLista(caminhoArquivoTrabalho());
+    const QString caminho = caminhoArquivoTrabalho();
+    // The list of a run that stopped and was not opened again is kept, with its marks, before
+    // this window's list takes its place.
+    GuardarListaParada(caminho);
+    GravarArquivoLista(caminho);
 }
 
 void JanelaLote::ExportarPlanilha(const QString& arquivo) {

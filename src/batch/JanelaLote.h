@@ -158,6 +158,18 @@ class JanelaLote {
     // Replaces the list by a list file's records; a file that is no list file leaves the list
     // closed and throws.
     void CarregarArquivoLista(const QString& caminho);
+    // A list file's records, found by field name; throws for a file that is no list file.
+    static std::vector<ItemLote> LerItensArquivoLista(const QString& caminho);
+    // Folds the journal of a run that stopped on the list file `caminho` into that file (written
+    // again, the journal removed). False when there is no journal of that list.
+    bool DobrarJornalNoArquivo(const QString& caminho);
+    // Before the working list file is replaced: when a run's journal is still beside it (the run
+    // stopped and its list was not opened again), the journal is folded into it and the list is
+    // kept as CalcTemp-parado.xml, which "Abrir" and a resumed run take. Should the fold fail, the
+    // list and its journal are kept there as they are, for "Abrir" to fold later.
+    void GuardarListaParada(const QString& caminho);
+    // Where GuardarListaParada keeps a stopped run's list.
+    static QString caminhoListaParada();
     // "Abrir" and the command line's --continuar: loads a list file, folds into it the journal of
     // a run that stopped on it, and makes it ready to run again ("Executar", ListaTemPrecos).
     void AbrirLista(const QString& caminho);

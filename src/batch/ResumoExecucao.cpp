@@ -1,8 +1,5 @@
 #include "batch/ResumoExecucao.h"
 
-#include <utility>
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 namespace tarifex {
@@ -16,28 +13,32 @@ bool temResultadoExecucao(const ListaLote& lista) {
     return false;
 }
 
-QString resumoExecucao(const ListaLote& lista) {
-    int sim = 0, nao = 0;
-    std::vector<std::pair<QString, int>> motivos;
+ContagemExecucao contarExecucao(const ListaLote& lista) {
+    ContagemExecucao c;
     for (const ItemLote& item : lista.itens()) {
         const QString marca = item.texto(CampoLote::Calculado);
-        if (marca == u"SIM"_s) ++sim;
+        if (marca == u"SIM"_s) ++c.calculados;
         if (marca != u"NÃO"_s) continue;
-        ++nao;
+        ++c.naoCalculados;
         const QString motivo = item.nulo(CampoLote::Motivo) ? u"sem motivo"_s : item.texto(CampoLote::Motivo);
-        auto it = motivos.begin();
-        while (it != motivos.end() && it->first != motivo)
+        auto it = c.motivos.begin();
+        while (it != c.motivos.end() && it->first != motivo)
             ++it;
-        if (it == motivos.end())
-            motivos.emplace_back(motivo, 1);
+        if (it == c.motivos.end())
+            c.motivos.emplace_back(motivo, 1);
         else
             ++it->second;
     }
-    if (sim == 0 && nao == 0) return {};
-    QString r = u"Calculados: %1 · Não calculados: %2"_s.arg(sim).arg(nao);
-    if (!motivos.empty()) {
+    return c;
+}
+
+QString resumoExecucao(const ListaLote& lista) {
+    const ContagemExecucao c = contarExecucao(lista);
+    if (c.calculados == 0 && c.naoCalculados == 0) return {};
+    QString r = u"Calculados: %1 · Não calculados: %2"_s.arg(c.calculados).arg(c.naoCalculados);
+    if (!c.motivos.empty()) {
         QStringList partes;
-        for (const auto& [motivo, n] : motivos)
+        for (const auto& [motivo, n] : c.motivos)
             partes << u"%1: %2"_s.arg(motivo).arg(n);
         r += u" ("_s + partes.join(u"; "_s) + u")"_s;
     }

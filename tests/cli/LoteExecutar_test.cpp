@@ -102,7 +102,9 @@ TEST_F(LoteExecutar, WithoutSimTheRunIsNotConfirmed) {
     ASSERT_EQ(s.itens.size(), 2u);
     EXPECT_TRUE(s.itens[0][u"Calculado"_s].isNull());
     EXPECT_EQ(s.resumo[u"calculados"_s].toInt(), 0);
-    EXPECT_EQ(s.resumo[u"nao_calculados"_s].toInt(), 2);
+    // Counted as the review counts: no item carries a mark.
+    EXPECT_EQ(s.resumo[u"nao_calculados"_s].toInt(), 0);
+    EXPECT_EQ(s.resumo[u"sem_marca"_s].toInt(), 2);
     EXPECT_EQ(precos(1000012), antes);
 }
 

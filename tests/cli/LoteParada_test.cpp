@@ -239,5 +239,46 @@ TEST_F(LoteParada, ContinuarRefusesWhatItDoesNotUse) {
     EXPECT_TRUE(r.erros.contains("working list file could not be opened")) << r.erros.toStdString();
 }
 
+// After a kill -9 the buyer imports another list and closes the window without "Abrir": before
+// the working list file takes the new list, the killed run's journal is folded into its list,
+// which is kept beside (CalcTemp-parado.xml) with marks that match the database, and "Abrir" on it
+// resumes it without running a "SIM" item again.
+TEST_F(LoteParada, AKilledRunsListAndMarksOutliveTheNextClosingOfTheWindow) {
+    QProcess p;
+    iniciar(p, 5);
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(QFile::exists(jornal()));
+
+    const QString outra = pasta + u"/outra.xlsx"_s;
+    EscreverPlanilhaXlsx(outra,
+                         {u"Codigo"_s, u"Loja"_s, u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s, u"P6"_s},
+                         {{1000001, u"ALVORA"_s, 801.0, 802.0, 803.0, 804.0, 805.0, 806.0}});
+    // Imported, "Executar" not confirmed: the window closes and writes its own list.
+    const Execucao r = executarTarifex(argumentos({u"--planilha"_s, outra, u"--executar"_s}), env());
+    EXPECT_EQ(r.status, 1) << r.erros.toStdString();
+    EXPECT_FALSE(QFile::exists(jornal())) << "folded before the list file was replaced";
+    EXPECT_EQ(LerArquivoLista(arquivoLista()).registros.size(), 1u) << "the window's list";
+
+    const QString parada = listas + u"/CalcTemp-parado.xml"_s;
+    ASSERT_TRUE(QFile::exists(parada));
+    ASSERT_TRUE(QFile::copy(parada, arquivoLista() + u".tmp"_s));
+    QFile::remove(arquivoLista());
+    ASSERT_TRUE(QFile::rename(arquivoLista() + u".tmp"_s, arquivoLista()));
+    const int feitos = conferirMarcas(marcasDoArquivo());
+    EXPECT_GE(feitos, 5);
+    EXPECT_LT(feitos, kItens);
+    // The kept list resumes: the rest runs, nothing done before runs again.
+    const Execucao resto = executarTarifex(
+        argumentos({u"--continuar"_s, u"--nao-calcular"_s, u"--guardar-preco-anterior"_s, u"--sim"_s}),
+        env());
+    ASSERT_EQ(resto.status, 0) << resto.erros.toStdString();
+    EXPECT_EQ(conferirMarcas(marcasDoArquivo()), kItens);
+    int guardados = 0;
+    for (int k = 1; k <= kItens; ++k)
+        guardados += !precos(1000000 + k, "preco_anterior", "codigo_promocional", "preco").empty();
+    EXPECT_EQ(guardados, kItens - feitos);
+}
+
 } // namespace
 } // namespace tarifex::teste

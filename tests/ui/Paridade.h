@@ -56,10 +56,12 @@ inline QString textoMostrado(const QWidget* w) {
 
 class JanelaDoPlugin {
   public:
-    // CallProc's window on `banco` for `usuario`, activated; its dialogs are answered with OK.
-    JanelaDoPlugin(const QString& banco, const QString& usuario) : dono_(std::make_unique<QWidget>()) {
+    // CallProc's window on `banco` for `usuario` (with `senha` over a server), activated; its
+    // dialogs are answered with OK.
+    JanelaDoPlugin(const QString& banco, const QString& usuario, const QString& senha = QString())
+        : dono_(std::make_unique<QWidget>()) {
         dono_->setWindowTitle(QStringLiteral("QOR"));
-        AbrirWorkbench(QStringLiteral("Tarifex"), dono_.get(), 1, banco, usuario, QString());
+        AbrirWorkbench(QStringLiteral("Tarifex"), dono_.get(), 1, banco, usuario, senha);
         janela_ = dono_->findChild<TFormPrincipal*>();
         // The activation (store registry, standard prices, permissions) runs once the window is active.
         if (janela_) {
