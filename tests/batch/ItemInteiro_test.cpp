@@ -131,9 +131,8 @@ TEST_P(ItemInteiro, UmaFalhaNoMeioDoItemNaoDeixaNadaDeleEOAnteriorFica) {
          [](ItemInteiro& t) -> std::function<void()> {
              const long long id = t.anexoDaBancada();
              const QString banco = t.banco;
-             t.aoComando(u"Delete From Tabela"_s, [banco, id] {
-                 executar(banco, {u"delete from mon$attachments where mon$attachment_id = %1"_s.arg(id)});
-             });
+             t.aoComando(u"Delete From Tabela"_s,
+                         [banco, id] { encerrarAnexos(banco, u"mon$attachment_id = %1"_s.arg(id)); });
              return [&t] { t.reatar(); };
          }},
     };

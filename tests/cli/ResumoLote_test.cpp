@@ -2,7 +2,7 @@
 // items "SIM", items "NÃO" and each reason with its count, in the order the reasons first appear.
 #include "cli/ProgramaTarifex.h"
 
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 #include "common/Ini.h"
 
 #include <QJsonArray>

@@ -202,6 +202,33 @@ void executar(const QString& banco, const QStringList& comandos) {
     if (!falha.isEmpty()) throw Erro(falha);
 }
 
+void encerrarAnexos(const QString& banco, const QString& condicao) {
+    executar(banco, {QStringLiteral("delete from mon$attachments where ") + condicao});
+    static std::atomic<int> contador{0};
+    const QString nome = QStringLiteral("tarifex-teste-encerrar-%1").arg(++contador);
+    {
+        QSqlDatabase db = conexaoSysdba(nome, banco);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (db.open()) {
+            const QString sql = QStringLiteral("select count(*) from mon$attachments where ") + condicao;
+            const QDeadlineTimer prazo(std::chrono::seconds(10));
+            bool listados = true;
+            while (listados && !prazo.hasExpired()) {
+                // The monitoring snapshot belongs to the transaction: each look takes a new one.
+                db.transaction();
+                {
+                    QSqlQuery q(db);
+                    listados = !q.exec(sql) || !q.next() || q.value(0).toInt() > 0;
+                }
+                db.commit();
+                if (listados) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
 bool esperarComandoEmExecucao(const QString& banco, const QString& trecho) {
     static std::atomic<int> contador{0};
     const QString nome = QStringLiteral("tarifex-teste-monitor-%1").arg(++contador);

@@ -24,6 +24,11 @@ void executar(const QString& banco, const QStringList& comandos);
 // lock; false when none ever did. Asks the database's monitoring tables through a connection of
 // its own, opened on the calling thread.
 bool esperarComandoEmExecucao(const QString& banco, const QString& trecho);
+// Ends, as an administrator does, the other attachments to the database that `condicao` selects
+// (an SQL condition on MON$ATTACHMENTS, such as "mon$attachment_id = 12"), then waits, with a
+// generous bound, until the server no longer lists them: a request sent while the server is still
+// closing one may wait for an answer that never comes.
+void encerrarAnexos(const QString& banco, const QString& condicao);
 // The folder that holds this test's copies (removed at the end of the run).
 QString pastaTemporaria();
 

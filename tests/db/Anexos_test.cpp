@@ -77,8 +77,7 @@ TEST_P(AnexosTeste, ASwitchAfterTheDatabaseFailedAttachesItAgain) {
     Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
     ASSERT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
     // The administrator ends every user attachment of the database.
-    executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
-                     "mon$system_flag = 0"});
+    encerrarAnexos(banco, QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0"));
     EXPECT_THROW(Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001"), ErroBanco);
 
     AIBQOR.TrocarBanco(outra);
@@ -89,8 +88,7 @@ TEST_P(AnexosTeste, ASwitchAfterTheDatabaseFailedAttachesItAgain) {
 
     // An attachment ended while the connection was on another database is found out at the switch.
     AIBQOR.TrocarBanco(outra);
-    executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
-                     "mon$system_flag = 0"});
+    encerrarAnexos(banco, QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0"));
     AIBQOR.TrocarBanco(banco);
     Qry_Geral.LerConsulta("select Alvora1 from Produtos where Codigo = 1000001");
     EXPECT_EQ(Qry_Geral.real("Alvora1"), 11.0);
@@ -98,8 +96,7 @@ TEST_P(AnexosTeste, ASwitchAfterTheDatabaseFailedAttachesItAgain) {
 }
 
 TEST_P(AnexosTeste, AReadNamingTheConnectionsOwnFailedDatabaseAttachesItAgainForBoth) {
-    executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
-                     "mon$system_flag = 0"});
+    encerrarAnexos(banco, QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0"));
     Qry_Geral.LerConsultaEm(banco, "select Nome from Produtos where Codigo = 1000001");
     EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
     EXPECT_TRUE(AIBQOR.conectado());
@@ -131,13 +128,12 @@ TEST_P(AnexosTeste, AReadOfTheSupportDatabaseLeavesTheConnectionOnTheStore) {
 TEST_P(AnexosTeste, AReturnToTheSameDatabaseWhoseAttachmentWasEndedStillReadsAndWrites) {
     const QString suporte = novoSuporteAqui();
     executar(suporte, {"insert into VALORES_PADRAO (VALOR) values (9.9)"});
-    const QString fim = "delete from mon$attachments where mon$attachment_id <> current_connection and "
-                        "mon$system_flag = 0";
+    const QString fim = QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0");
     for (const bool primeiroEscrever : {false, true}) {
         SCOPED_TRACE(primeiroEscrever ? "write first" : "read first");
         Qry_Geral.LerConsultaEm(suporte, "SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR");
-        executar(banco, {fim});
-        executar(suporte, {fim});
+        encerrarAnexos(banco, fim);
+        encerrarAnexos(suporte, fim);
         AIBQOR.TrocarBanco(banco);
         EXPECT_FALSE(Qry_Geral.aberta());
         if (primeiroEscrever)

@@ -152,8 +152,8 @@ TEST_P(TransacaoGravacaoTeste, OAnexoEncerradoNoMeioNaoDeixaNada) {
     {
         TransacaoGravacao t(AIBQOR);
         escrever(1000001, 11);
-        executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
-                         "mon$system_flag = 0"});
+        encerrarAnexos(banco,
+                       QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0"));
         EXPECT_THROW(escrever(5000001, 51), ErroBanco);
         EXPECT_THROW(t.confirmar(), ErroBanco);
     }
@@ -167,8 +167,7 @@ TEST_P(TransacaoGravacaoTeste, OAnexoEncerradoNoMeioNaoDeixaNada) {
 // An attachment found ended before the transaction's first write (a return to the store after a
 // read elsewhere) is replaced as for any write: nothing was lost with it.
 TEST_P(TransacaoGravacaoTeste, OAnexoEncerradoAntesDaPrimeiraEscritaEhTrocado) {
-    executar(banco, {"delete from mon$attachments where mon$attachment_id <> current_connection and "
-                     "mon$system_flag = 0"});
+    encerrarAnexos(banco, QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0"));
     AIBQOR.TrocarBanco(banco);
     TransacaoGravacao t(AIBQOR);
     escrever(1000001, 11);

@@ -126,9 +126,8 @@ TEST_P(GravacaoInteira, OAnexoEncerradoAntesDaUltimaEscritaNaoDeixaNada) {
     prepararNormal();
     const QStringList antes = retrato(banco);
     const long long id = anexoDaBancada();
-    aoComando(QStringLiteral("Delete From Tabela"), [this, id] {
-        executar(banco, {QStringLiteral("delete from mon$attachments where mon$attachment_id = %1").arg(id)});
-    });
+    aoComando(QStringLiteral("Delete From Tabela"),
+              [this, id] { encerrarAnexos(banco, QStringLiteral("mon$attachment_id = %1").arg(id)); });
     EXPECT_FALSE(pressionarF5());
     w->AIBQOR.aoExecutar = nullptr;
     EXPECT_EQ(retrato(banco), antes);

@@ -5,7 +5,7 @@
 #include "ui/GravacaoJanela.h"
 #include "ui/ListaParada.h"
 
-#include "batch/EscritaPlanilha.h"
+#include "planilha/EscritaPlanilha.h"
 #include "batch/JornalLote.h"
 
 #include <QProcess>

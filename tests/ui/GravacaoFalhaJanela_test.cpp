@@ -204,7 +204,7 @@ TEST_P(GravacaoFalhaJanela, F5WhoseAttachmentEndsBeforeTheLastWriteLeavesEveryRo
                                                     bool leitura) {
         if (leitura || encerrado || !sql.contains(u"Delete From Tabela"_s, Qt::CaseInsensitive)) return;
         encerrado = true;
-        executar(banco, {u"delete from mon$attachments where mon$attachment_id = %1"_s.arg(id)});
+        encerrarAnexos(banco, u"mon$attachment_id = %1"_s.arg(id));
     };
     const QString logAntes = c_->log();
     pressionarF5();
