@@ -1,6 +1,7 @@
 #include "ExecucaoLote.h"
 #include "SinaisLote.h"
 
+#include "batch/CamposJson.h"
 #include "batch/ComandoAutomatico.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
@@ -107,7 +108,7 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
     const std::vector<ItemLote>& itens = r.tabela.quantidade() > 0 ? r.tabela.itens() : importados;
     int calculados = 0;
     for (const ItemLote& item : itens) {
-        imprimirLinha(QJsonObject{{u"item"_s, itemJson(item)}});
+        imprimirLinha(QJsonObject{{u"item"_s, camposJson(item)}});
         calculados += item.texto(CampoLote::Calculado) == u"SIM"_s;
     }
     QJsonArray mensagens;
