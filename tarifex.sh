@@ -46,8 +46,14 @@ testar() {
     echo "Firebird server already answers on port 3050: the tests use it and leave it running"
   else
     # (|| return: testar may run where a failure does not end the script by itself)
-    bash scripts/servidor-firebird.sh start || return 1
-    trap 'bash scripts/servidor-firebird.sh stop' EXIT
+    local inicio
+    inicio=$(bash scripts/servidor-firebird.sh start) || { echo "$inicio"; return 1; }
+    echo "$inicio"
+    # start succeeds also when a server answers by then (one that was slow to answer the status,
+    # or started meanwhile by another session): that one is not ours to stop.
+    case $inicio in
+      *"server started"*) trap 'bash scripts/servidor-firebird.sh stop' EXIT ;;
+    esac
   fi
   export QT_QPA_PLATFORM=offscreen
   export TARIFEX_SERVIDOR_TESTE=localhost

@@ -2,6 +2,7 @@
 #include "SaidaSimulacao.h"
 #include "SinaisLote.h"
 
+#include "batch/CamposJson.h"
 #include "batch/ComandoAutomatico.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
@@ -126,7 +127,7 @@ int executarCalculoLote(const ArgumentosLote& a, Workbench& w, InteracaoRegistra
     // The items as the run left them; without a run, as imported.
     const std::vector<ItemLote>& itens = r.tabela.quantidade() > 0 ? r.tabela.itens() : importados;
     for (const ItemLote& item : itens)
-        imprimirLinha(QJsonObject{{u"item"_s, itemJson(item)}});
+        imprimirLinha(QJsonObject{{u"item"_s, camposJson(item)}});
     // The counts of the review window's line: items "SIM", items "NÃO" and each reason's count.
     ListaLote marcas;
     marcas.substituir(itens);

@@ -1,8 +1,10 @@
 #include "Lote.h"
 
+#include "Aviso.h"
 #include "ExecucaoLote.h"
 #include "PrimeiraConexao.h"
 
+#include "batch/CamposJson.h"
 #include "batch/ComandoAutomatico.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
@@ -28,29 +30,8 @@ namespace tarifex::cli {
 namespace {
 
 int falhar(const QString& texto, int status = 1) {
-    // Dialog texts end their lines with carriage returns, which a terminal would print over.
-    // No line of megabytes (a path) is echoed whole.
-    QString t = texto;
-    t.replace(u"\r\n"_s, u"\n"_s);
-    t.replace(u'\r', u'\n');
-    QStringList linhas = t.split(u'\n');
-    for (QString& l : linhas)
-        l = encurtar(l, 1000);
-    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(linhas.join(u'\n')));
+    std::fprintf(stderr, "tarifex lote: %s\n", qPrintable(aviso(texto)));
     return status;
-}
-
-QJsonValue valorJson(const QVariant& v) {
-    if (v.isNull()) return QJsonValue::Null;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return QJsonValue(v.toLongLong());
-    case QMetaType::Double:
-        return QJsonValue(v.toDouble());
-    default:
-        return QJsonValue(v.toString());
-    }
 }
 
 } // namespace
@@ -59,14 +40,6 @@ void imprimirLinha(const QJsonObject& o) {
     const QByteArray linha = QJsonDocument(o).toJson(QJsonDocument::Compact);
     std::fwrite(linha.constData(), 1, static_cast<size_t>(linha.size()), stdout);
     std::fputc('\n', stdout);
-}
-
-QJsonObject itemJson(const ItemLote& item) {
-    QJsonObject campos;
-    for (int c = 0; c < QuantidadeCamposLote; ++c)
-        campos.insert(camposLote()[static_cast<size_t>(c)].nome,
-                      valorJson(item.valor(static_cast<CampoLote>(c))));
-    return campos;
 }
 
 std::optional<ArgumentosLote> lerArgumentosLote(const QStringList& args, QString& erro) {
@@ -221,7 +194,7 @@ int executarLote(const QStringList& argumentos) {
                       dialogos.textos().value(dialogos.textos().size() - 1));
 
     for (const ItemLote& item : janela.csDados.itens()) {
-        imprimirLinha(QJsonObject{{u"item"_s, itemJson(item)}});
+        imprimirLinha(QJsonObject{{u"item"_s, camposJson(item)}});
     }
     QJsonArray mensagens;
     for (const QString& t : dialogos.textos())

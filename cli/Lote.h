@@ -6,10 +6,6 @@
 
 #include <optional>
 
-namespace tarifex {
-class ItemLote;
-}
-
 namespace tarifex::cli {
 
 struct ArgumentosLote {
@@ -35,8 +31,6 @@ struct ArgumentosLote {
     bool simular = false;
 };
 
-// One list item as a JSON object: the 45 field names, null for a field never assigned.
-QJsonObject itemJson(const ItemLote& item);
 // One compact JSON line on standard output.
 void imprimirLinha(const QJsonObject& objeto);
 

@@ -1,13 +1,14 @@
 #include "SessaoCalculo.h"
 
+#include "Aviso.h"
 #include "PrimeiraConexao.h"
 #include "SaidaJson.h"
 
 #include "common/Caminhos.h"
-#include "common/Numero.h"
 #include "common/Textos.h"
 #include "db/RegistroLojas.h"
 #include "saving/Gravacao.h"
+#include "workbench/CalculoEmLoja.h"
 #include "workbench/Inicio.h"
 #include "workbench/Workbench.h"
 
@@ -26,18 +27,6 @@ const QString textoNaoEncontrado = QStringLiteral("Código não encontrado");
 
 // The switches a buyer may leave changed; the product load sets none of them.
 const char* chaves[] = {"chCalculado", "chPrecoPadrao", "ePrecoMinimo", "chFora", "eRodape"};
-
-// One reason for standard error; dialog texts end their lines with carriage returns, and no line
-// of megabytes (a path, a pasted value) is kept whole.
-QString aviso(const QString& texto) {
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList linhas = t.split(QLatin1Char('\n'));
-    for (QString& l : linhas)
-        l = encurtar(l, 1000);
-    return linhas.join(QLatin1Char('\n'));
-}
 
 RespostaCalculo& falhar(RespostaCalculo& r, const QString& texto, int status = 1) {
     r.avisos << aviso(texto);
@@ -62,42 +51,6 @@ QString ultimasMensagens(const InteracaoRegistrada& d) {
 // Types one text as the buyer would: each character through the focused control's key handler.
 bool digitarEm(Workbench& w, const QString& texto) {
     return w.despachar([&] { w.digitar(texto); });
-}
-
-// A date as the date pickers take it typed: dd/mm/yyyy (day and month may have one digit).
-QDate lerData(const QString& texto) {
-    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(texto.trimmed(), QString::fromLatin1(formato));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
-
-// Why a value is none for its control (empty when it is one): a number field takes a number, a
-// date picker a date, a list one of its entries; boxes, buttons and labels take no typed value.
-QString valorInvalido(Workbench& w, const Entrada& e) {
-    if (!e.valor) return {};
-    const Controle& c = w.ctl(e.campo);
-    const QString valor = encurtar(*e.valor);
-    double numero = 0;
-    switch (c.tipo()) {
-    case TipoControle::Numero:
-        if (!lerNumero(*e.valor, numero)) return QStringLiteral("%1: %2 is no number").arg(e.campo, valor);
-        return {};
-    case TipoControle::Data:
-        if (!lerData(*e.valor).isValid())
-            return QStringLiteral("%1: %2 is no date (dd/mm/yyyy)").arg(e.campo, valor);
-        return {};
-    case TipoControle::Combo:
-        if (!c.itens().contains(*e.valor))
-            return QStringLiteral("%1: %2 is none of its entries (%3)")
-                .arg(e.campo, valor, c.itens().join(", "));
-        return {};
-    case TipoControle::Texto:
-        return {};
-    default:
-        return QStringLiteral("%1 takes no value (give its name alone): %2").arg(e.campo, valor);
-    }
 }
 
 } // namespace
@@ -207,7 +160,8 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
         if (!validacao_->existe(e.campo))
             return falhar(r, QStringLiteral("the workbench has no control named %1").arg(encurtar(e.campo)),
                           2);
-        if (const QString erro = valorInvalido(*validacao_, e); !erro.isEmpty()) return falhar(r, erro, 2);
+        if (const QString erro = valorInvalido(*validacao_, EntradaFicha{e.campo, e.valor}); !erro.isEmpty())
+            return falhar(r, erro, 2);
     }
 
     if (!iniciada_ && !iniciar(a, r)) return r;

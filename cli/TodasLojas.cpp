@@ -1,6 +1,7 @@
 #include "TodasLojas.h"
 
 #include "Argumentos.h"
+#include "Aviso.h"
 #include "PrimeiraConexao.h"
 #include "SaidaJson.h"
 
@@ -27,13 +28,7 @@ namespace tarifex::cli {
 namespace {
 
 void avisar(const QString& texto) {
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList linhas = t.split(QLatin1Char('\n'));
-    for (QString& l : linhas)
-        l = encurtar(l, 1000);
-    std::fprintf(stderr, "tarifex calcular: %s\n", qPrintable(linhas.join(QLatin1Char('\n'))));
+    std::fprintf(stderr, "tarifex calcular: %s\n", qPrintable(aviso(texto)));
 }
 
 int falhar(const QString& texto, int status = 1) {

@@ -1,5 +1,6 @@
 #include "batch/JornalLote.h"
 
+#include "batch/CamposJson.h"
 #include "common/Erro.h"
 
 #include <QDir>
@@ -65,19 +66,6 @@ void sincronizarPasta(const QString& caminho) {
     ::close(fd);
 }
 
-QJsonValue valorJson(const QVariant& v) {
-    if (v.isNull()) return QJsonValue::Null;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return QJsonValue(v.toLongLong());
-    case QMetaType::Double:
-        return QJsonValue(v.toDouble());
-    default:
-        return QJsonValue(v.toString());
-    }
-}
-
 } // namespace
 
 QString JornalLote::caminhoDe(const QString& caminhoLista) {
@@ -129,14 +117,10 @@ void JornalLote::antes(int posicao, long long codigo, const QString& banco, cons
 }
 
 void JornalLote::depois(int posicao, const ItemLote& item) {
-    QJsonObject campos;
-    for (int c = 0; c < QuantidadeCamposLote; ++c)
-        campos.insert(camposLote()[static_cast<size_t>(c)].nome,
-                      valorJson(item.valor(static_cast<CampoLote>(c))));
     pendente_ += registro(QJsonDocument(QJsonObject{{u"t"_s, u"D"_s},
                                                     {u"i"_s, posicao},
                                                     {u"c"_s, item.valor(CampoLote::Codigo).toLongLong()},
-                                                    {u"v"_s, campos}})
+                                                    {u"v"_s, camposJson(item)}})
                               .toJson(QJsonDocument::Compact));
 }
 

@@ -169,8 +169,8 @@ QString ondeNoItem(const QString& mensagem, int posicao, int quantidade, long lo
                .arg(campo);
 }
 
-DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
-                           int quantidade, QString& campoAtual);
+DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
+                           QString& campoAtual);
 
 } // namespace
 
@@ -192,8 +192,8 @@ DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
 namespace {
 
 // `campoAtual` names the field each step works on, for the message of a failure.
-DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
-                           int quantidade, QString& campoAtual) {
+DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
+                           QString& campoAtual) {
     Gravacao& gravacao = w.gravacao();
     const long long codigo = item.inteiro(C::Codigo);
     const long long codRef = item.inteiro(C::CodRef);
@@ -327,7 +327,8 @@ DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
                 // processed. The previous prices are kept by the save itself once its checks passed.
                 campoAtual = QStringLiteral("btGravar");
                 if (o.PermitirLucroNegativo || f.eLucro.valor() > 0) {
-                    PrecoAnteriorNaGravacao anterior(gravacao, o.GuardarPrecoAnterior && principal ? codigo : 0);
+                    PrecoAnteriorNaGravacao anterior(gravacao,
+                                                     o.GuardarPrecoAnterior && principal ? codigo : 0);
                     w.ctl(QStringLiteral("btGravar")).setHabilitado(true);
                     gravacao.GravarCalculo();
                     processado = precosGravados = gravacao.GravacaoConcluida;

@@ -27,7 +27,8 @@ bool mostrouDesde(const InteracaoRegistrada& d, qsizetype desde, const QString& 
     return false;
 }
 
-// A date as the date pickers take it typed: dd/mm/yyyy (day and month may have one digit).
+} // namespace
+
 QDate lerData(const QString& texto) {
     for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
         const QDate d = QDate::fromString(texto.trimmed(), QString::fromLatin1(formato));
@@ -35,8 +36,6 @@ QDate lerData(const QString& texto) {
     }
     return {};
 }
-
-} // namespace
 
 QString valorInvalido(Workbench& w, const EntradaFicha& e) {
     if (!e.valor) return {};

@@ -2,6 +2,7 @@
 // One purchase priced at one store on an activated workbench, as a buyer does it: the store
 // chosen in eLojas, the code typed and confirmed with Enter, each input visited in turn and typed,
 // the last field left. The command line and the all-stores comparison share it.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ struct ResultadoEmLoja {
     QStringList naoFeitas;
     bool precificado() const { return falha.isEmpty(); }
 };
+
+// A date as the date pickers take it typed: dd/mm/yyyy (day and month may have one digit); an
+// invalid date when the text is none.
+QDate lerData(const QString& texto);
 
 // Why `e.valor` is none for its control (empty when it is one): a number field takes a number,
 // a date picker a date dd/mm/yyyy, a list one of its entries; boxes, buttons and labels no value.

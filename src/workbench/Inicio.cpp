@@ -14,6 +14,10 @@ void IniciarWorkbench(Workbench& w, const QString& caption, const QString& banco
     w.AIBQOR.definirCredenciais(usuario, senha);
     w.AIBQOR.conectar();
     w.g.BancoAtual = banco;
+    EstadoInicial(w);
+}
+
+void EstadoInicial(Workbench& w) {
     w.LimparPaineis();
     w.CalculoAutomatico = false;
     w.CalculoEmLote = false;

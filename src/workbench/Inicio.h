@@ -13,5 +13,7 @@ class Workbench;
 // before step 7.
 void IniciarWorkbench(Workbench& w, const QString& caption, const QString& banco, const QString& usuario,
                       const QString& senha);
+// Steps 8 to 12 alone, on a workbench already connected.
+void EstadoInicial(Workbench& w);
 
 } // namespace tarifex

@@ -1,6 +1,7 @@
 #include "workbench/TodasLojas.h"
 
 #include "pricing/Perfis.h"
+#include "workbench/Inicio.h"
 #include "workbench/RetratoControles.h"
 #include "workbench/Workbench.h"
 
@@ -122,15 +123,7 @@ void TodasLojas::preparar() {
     w.AIBQOR.definirCredenciaisDe(principal_.AIBQOR);
     w.AIBQOR.conectar();
     w.g.BancoAtual = principal_.g.BancoAtual;
-    w.despachar([&] {
-        w.LimparPaineis();
-        for (const char* n : {"Label57", "Label8", "LabelLucroAlvora"})
-            w.ctl(n).setTexto({});
-        w.ctl("eLojas").setIndice(0);
-        w.focar("eLojas");
-        w.loja().Loja = w.ctl("eLojas").texto();
-        w.focar("eCodigo");
-    });
+    w.despachar([&] { EstadoInicial(w); });
     w.despachar([&] { w.ProcessarAtivacao(); });
     preparado_ = true;
 }
