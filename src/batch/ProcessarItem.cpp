@@ -169,17 +169,17 @@ QString ondeNoItem(const QString& mensagem, int posicao, int quantidade, long lo
                .arg(campo);
 }
 
-DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
-                           int quantidade, QString& campoAtual);
+DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
+                           std::optional<bool> carregavel, QString& campoAtual);
 
 } // namespace
 
-DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
-                           int quantidade) {
+DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
+                           std::optional<bool> carregavel) {
     QString campo;
     const long long codigo = item.inteiro(C::Codigo);
     try {
-        return processarItem(w, item, o, posicao, quantidade, campo);
+        return processarItem(w, item, o, posicao, quantidade, carregavel, campo);
     } catch (const ErroBanco& e) {
         throw ErroBanco(ondeNoItem(e.mensagem(), posicao, quantidade, codigo, campo));
     } catch (const ErroConversao& e) {
@@ -192,8 +192,8 @@ DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
 namespace {
 
 // `campoAtual` names the field each step works on, for the message of a failure.
-DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
-                           int quantidade, QString& campoAtual) {
+DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
+                           std::optional<bool> carregavel, QString& campoAtual) {
     Gravacao& gravacao = w.gravacao();
     const long long codigo = item.inteiro(C::Codigo);
     const long long codRef = item.inteiro(C::CodRef);
@@ -209,7 +209,7 @@ DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
     // it; the load still shows the buyer why, with no transaction open.
     const bool calcular = o.ListaTemPrecos && !o.NaoCalcular && item.texto(C::Calculado) != kNao &&
                           item.real(C::NovoPreco1) > 0;
-    if (calcular && !produtoCarregavel(w, codigo)) {
+    if (calcular && !(carregavel ? *carregavel : produtoCarregavel(w, codigo))) {
         mostrarNoLabel8(w, QStringLiteral("Calculando o código ") + textoCodigo + registro);
         w.ctl(QStringLiteral("eCodigo")).setTexto(textoCodigo);
         for (const char* campo : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"}) {
@@ -327,7 +327,8 @@ DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
                 // processed. The previous prices are kept by the save itself once its checks passed.
                 campoAtual = QStringLiteral("btGravar");
                 if (o.PermitirLucroNegativo || f.eLucro.valor() > 0) {
-                    PrecoAnteriorNaGravacao anterior(gravacao, o.GuardarPrecoAnterior && principal ? codigo : 0);
+                    PrecoAnteriorNaGravacao anterior(gravacao,
+                                                     o.GuardarPrecoAnterior && principal ? codigo : 0);
                     w.ctl(QStringLiteral("btGravar")).setHabilitado(true);
                     gravacao.GravarCalculo();
                     processado = precosGravados = gravacao.GravacaoConcluida;
