@@ -3,6 +3,8 @@
 //   RAZAO lote_item <ms an item> <ms of its statements replayed warm, its writes in one committed
 //                   transaction> <ratio>
 //   RAZAO lote_janela <ms an item through the workbench window, painted> <ms an item headless> <ratio>
+//   TEMPO lote_item_sem_jornal <ms an item headless without the run's journal>
+//   TEMPO lote_item_jornal <ms the journal adds to an item: its records, their syncs, the signature>
 // The window is a real workbench window on the offscreen platform: the run paints it through the
 // workbench's pintar as the plug-in does (progress bar, status line, every field the run changes).
 // The batch windows before and after the run are replaced by a list already filled, as in the
@@ -122,12 +124,26 @@ void razoesLote(bool servidor) {
     for (const Comandos& item : gravados)
         for (const Comando& c : item)
             ++(c.leitura ? leituras : escritas);
+    // TARIFEX_BENCH_COMANDOS=1: the statements of one item from the middle of the list.
+    if (qEnvironmentVariableIntValue("TARIFEX_BENCH_COMANDOS") && gravados.size() > 2)
+        for (const Comando& c : gravados[gravados.size() / 2])
+            linha(QStringLiteral("# %1 %2").arg(c.leitura ? QStringLiteral("read ") : QStringLiteral("write"),
+                                                c.sql.simplified()));
+    // The same headless run without the journal (its records, their syncs and the signature
+    // read before each item), for the journal's share of an item.
+    const auto caminhoJornal = semJanela.w->automatico().caminhoJornal;
+    const auto semJornal = [&] {
+        semJanela.w->automatico().caminhoJornal = nullptr;
+        semJanela.rodar(kItens, false, n);
+        semJanela.w->automatico().caminhoJornal = caminhoJornal;
+    };
 
-    std::vector<double> tempoJanela, tempoSemJanela, tempoReproducao;
+    std::vector<double> tempoJanela, tempoSemJanela, tempoReproducao, tempoSemJornal;
     for (int k = 0; k < kRodadas; ++k) {
         tempoJanela.push_back(porItem(medianaDe(1, [&](int) { comJanela.rodar(kItens, false, n); }), kItens));
         tempoSemJanela.push_back(
             porItem(medianaDe(1, [&](int) { semJanela.rodar(kItens, false, n); }), kItens));
+        tempoSemJornal.push_back(porItem(medianaDe(1, [&](int) { semJornal(); }), kItens));
         tempoReproducao.push_back(porItem(medianaDe(1,
                                                     [&](int) {
                                                         for (const Comandos& item : gravados)
@@ -145,6 +161,10 @@ void razoesLote(bool servidor) {
             .arg(kRodadas));
     razao("lote_item", mediana(tempoSemJanela), mediana(tempoReproducao));
     razao("lote_janela", mediana(tempoJanela), mediana(tempoSemJanela));
+    // An item headless without the journal, and what the journal adds to an item (outside the
+    // limit of lote_item, which replays the statements only: its signature read is in it).
+    tempo("lote_item_sem_jornal", mediana(tempoSemJornal));
+    tempo("lote_item_jornal", mediana(tempoSemJanela) - mediana(tempoSemJornal));
 }
 
 } // namespace tarifex::bench

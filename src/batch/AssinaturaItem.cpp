@@ -29,6 +29,16 @@ const QString& sqlAssinatura() {
     return sql;
 }
 
+// The same columns and the product load's check, in one statement.
+const QString& sqlAssinaturaECarga() {
+    static const QString sql = QString(sqlAssinatura())
+                                   .replace(u" from rdb$database"_s,
+                                            u", (select count(*) from Produtos p Inner Join Produtos pnr on "
+                                            "(pnr.Codigo = p.Codigo_Referencia) Where p.Codigo = :Codigo) "
+                                            "carregavel from rdb$database"_s);
+    return sql;
+}
+
 QString ler(Consulta& q) {
     QString s;
     for (int i = 0; i < 6; ++i) {
@@ -44,6 +54,12 @@ QString AssinaturaItem(Conexao& conexao, long long codigo) {
     Consulta q(conexao, u"qryAssinatura"_s);
     q.LerConsulta(sqlAssinatura(), {{u"Codigo"_s, static_cast<int>(codigo)}});
     return ler(q);
+}
+
+AssinaturaAntesDoItem AssinaturaAntes(Conexao& conexao, long long codigo) {
+    Consulta q(conexao, u"qryAssinatura"_s);
+    q.LerConsulta(sqlAssinaturaECarga(), {{u"Codigo"_s, static_cast<int>(codigo)}});
+    return {ler(q), q.inteiro(u"carregavel"_s) > 0};
 }
 
 QString AssinaturaItemEm(Conexao& conexao, const QString& banco, long long codigo) {

@@ -12,6 +12,15 @@ class Conexao;
 
 // The signature on the connection's current database.
 QString AssinaturaItem(Conexao& conexao, long long codigo);
+
+// The signature before an item runs, and in the same read whether the product load finds the code
+// (the product query's own rows: the code and its family's normal product), which the item would
+// otherwise read again at once.
+struct AssinaturaAntesDoItem {
+    QString assinatura;
+    bool carregavel = false;
+};
+AssinaturaAntesDoItem AssinaturaAntes(Conexao& conexao, long long codigo);
 // The signature on database `banco` (the connection switches there and back).
 QString AssinaturaItemEm(Conexao& conexao, const QString& banco, long long codigo);
 

@@ -212,8 +212,14 @@ void ComandoAutomatico::executar(ListaLote& tabela, const OpcoesExecucao& opcoes
         ItemLote edicao = tabela.item(i);
         const long long codigo = edicao.valor(CampoLote::Codigo).toLongLong();
         try {
-            if (jornal_) jornal_->antes(i, codigo, w.AIBQOR.banco(), AssinaturaItem(w.AIBQOR, codigo));
-            ProcessarItem(w, edicao, opcoes, i + 1, n);
+            // The signature's read also tells whether the product loads, which the item needs next.
+            std::optional<bool> carregavel;
+            if (jornal_) {
+                const AssinaturaAntesDoItem antes = AssinaturaAntes(w.AIBQOR, codigo);
+                carregavel = antes.carregavel;
+                jornal_->antes(i, codigo, w.AIBQOR.banco(), antes.assinatura);
+            }
+            ProcessarItem(w, edicao, opcoes, i + 1, n, carregavel);
             tabela.item(i) = edicao;
             if (jornal_) jornal_->depois(i, edicao);
         } catch (...) {

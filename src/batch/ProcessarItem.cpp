@@ -170,16 +170,16 @@ QString ondeNoItem(const QString& mensagem, int posicao, int quantidade, long lo
 }
 
 DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
-                           QString& campoAtual);
+                           std::optional<bool> carregavel, QString& campoAtual);
 
 } // namespace
 
-DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao,
-                           int quantidade) {
+DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
+                           std::optional<bool> carregavel) {
     QString campo;
     const long long codigo = item.inteiro(C::Codigo);
     try {
-        return processarItem(w, item, o, posicao, quantidade, campo);
+        return processarItem(w, item, o, posicao, quantidade, carregavel, campo);
     } catch (const ErroBanco& e) {
         throw ErroBanco(ondeNoItem(e.mensagem(), posicao, quantidade, codigo, campo));
     } catch (const ErroConversao& e) {
@@ -193,7 +193,7 @@ namespace {
 
 // `campoAtual` names the field each step works on, for the message of a failure.
 DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o, int posicao, int quantidade,
-                           QString& campoAtual) {
+                           std::optional<bool> carregavel, QString& campoAtual) {
     Gravacao& gravacao = w.gravacao();
     const long long codigo = item.inteiro(C::Codigo);
     const long long codRef = item.inteiro(C::CodRef);
@@ -209,7 +209,7 @@ DesfechoItem processarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& o
     // it; the load still shows the buyer why, with no transaction open.
     const bool calcular = o.ListaTemPrecos && !o.NaoCalcular && item.texto(C::Calculado) != kNao &&
                           item.real(C::NovoPreco1) > 0;
-    if (calcular && !produtoCarregavel(w, codigo)) {
+    if (calcular && !(carregavel ? *carregavel : produtoCarregavel(w, codigo))) {
         mostrarNoLabel8(w, QStringLiteral("Calculando o código ") + textoCodigo + registro);
         w.ctl(QStringLiteral("eCodigo")).setTexto(textoCodigo);
         for (const char* campo : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"}) {

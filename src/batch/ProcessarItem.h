@@ -4,6 +4,8 @@
 // only. The item's prices are priced by the workbench's own events; nothing here prices.
 #include "batch/ListaLote.h"
 
+#include <optional>
+
 namespace tarifex {
 
 class Workbench;
@@ -27,8 +29,10 @@ struct DesfechoItem {
 // `item` is the item open for editing; the run posts it afterwards. `posicao` is its 1-based
 // place in the run table of `quantidade` items. Every write of the item, its save's included,
 // commits in one transaction before it returns. A failure leaves by exception with none of them
-// committed and the item's edits to be discarded; the items before it keep theirs.
+// committed and the item's edits to be discarded; the items before it keep theirs. `carregavel`
+// is whether the product load finds the item's code, when the caller has just read it (with the
+// journal's signature); otherwise the item reads it itself.
 DesfechoItem ProcessarItem(Workbench& w, ItemLote& item, const OpcoesExecucao& opcoes, int posicao,
-                           int quantidade);
+                           int quantidade, std::optional<bool> carregavel = std::nullopt);
 
 } // namespace tarifex

@@ -34,6 +34,8 @@ QString QtInteracao::filtroQt(const QString& filtro) {
 }
 
 QtInteracao::FocoAnterior QtInteracao::focoAtual() {
+    // Every dialog starts here: the windows under it show what is held for the next paint.
+    mostrarAtualizacoesRetidas();
     QWidget* ativa = QApplication::activeModalWidget();
     if (!ativa) ativa = QApplication::activeWindow();
     return {ativa, ativa ? ativa->focusWidget() : nullptr};

@@ -117,11 +117,17 @@ void TFormPrincipal::construir() {
         });
     // "Automático" shows its batch windows modally over this one.
     w_->automatico().exibirJanela = [this](JanelaLote& janela) {
+        vinculador_->mostrarRetidos(); // the workbench behind it as the run left it
         TFrmLote lote(janela, this);
         lote.exec();
     };
     atendimento_ = new AtendimentoExecucao(this);
-    w_->automatico().entreItens = [this] { atendimento_->atender(widgetDe(QStringLiteral("btParar"))); };
+    w_->automatico().entreItens = [this] {
+        // "Parar" is on screen for the click it waits for, whatever else waits for the next paint.
+        const QString parar = QStringLiteral("btParar");
+        vinculador_->mostrar(w_->ctl(parar));
+        atendimento_->atender(widgetDe(parar));
+    };
 }
 
 QWidget* TFormPrincipal::widgetDe(const QString& nome) const {

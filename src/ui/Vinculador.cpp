@@ -91,7 +91,12 @@ class Aplicando {
 
 } // namespace
 
-Vinculador::Vinculador(Workbench& w, QObject* pai) : QObject(pai), w_(w) {}
+Vinculador::Vinculador(Workbench& w, QObject* pai)
+    : QObject(pai), w_(w), antesDePintar_([this] { mostrarRetidos(); }) {
+    relogioRetidos_.setSingleShot(true);
+    relogioRetidos_.setInterval(kIntervaloPinturaLote);
+    connect(&relogioRetidos_, &QTimer::timeout, this, &Vinculador::mostrarRetidos);
+}
 
 Vinculador::~Vinculador() {
     // The workbench may outlive its window: it must stop notifying widgets that are gone.
@@ -123,10 +128,23 @@ void Vinculador::vincular(QWidget* widget, Controle& controle, const QString& le
     widget->installEventFilter(this);
     if (auto* radio = qobject_cast<QRadioButton*>(widget))
         radio->setAutoExclusive(false); // the model groups them
-    const QString nome = controle.nome();
-    controle.aoAlterar = [this, nome](const Controle&) {
-        auto it = ligacoes_.find(nome);
-        if (it != ligacoes_.end()) aplicar(it->second);
+    l.barra = dynamic_cast<const BarraProgresso*>(&controle) != nullptr;
+    Ligacao* ligacao = &l; // a node of the map: it stays where it is
+    controle.aoAlterar = [this, ligacao](const Controle& c) {
+        Ligacao& l = *ligacao;
+        // The progress bar is shown at once (it paints only with the rest), and so is a request to
+        // select the whole text, which a later change of the text would undo.
+        const bool reter = w_.CalculoEmLote && !l.barra && c.selecoes() == l.selecoes;
+        if (!reter) {
+            aplicar(l);
+            return;
+        }
+        if (l.retida) return;
+        l.retida = true;
+        retidas_.push_back(&l);
+        // The event loop shows them too, once an interval of paints has passed (a run left
+        // waiting, or one run outside despachar).
+        if (!relogioRetidos_.isActive()) relogioRetidos_.start();
     };
     ligarSinais(l);
     if (controle.tipo() == TipoControle::Rotulo && controle.aoClicar)
@@ -139,11 +157,20 @@ void Vinculador::mostrar(const Controle& c) {
     if (it != ligacoes_.end()) aplicar(it->second);
 }
 
+void Vinculador::mostrarRetidos() {
+    if (retidas_.empty()) return;
+    std::vector<Ligacao*> retidas;
+    retidas.swap(retidas_);
+    for (Ligacao* l : retidas)
+        if (l->retida) aplicar(*l);
+}
+
 bool Vinculador::despachar(const std::function<void()>& acao) {
     ++profundidade_;
     const bool ok = w_.despachar(acao);
     --profundidade_;
     if (profundidade_ == 0) {
+        mostrarRetidos();
         sincronizarFoco();
         if (aoTerminarDespacho) aoTerminarDespacho();
     }
@@ -319,6 +346,7 @@ bool Vinculador::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Vinculador::aplicar(Ligacao& l) {
     QWidget* wd = l.widget;
+    l.retida = false;
     if (!wd) return;
     const Controle& c = *l.controle;
     // aplicando_ blocks QDateEdit::dateChanged from setDate and the FocusIn Qt sends when a widget

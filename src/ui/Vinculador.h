@@ -4,14 +4,17 @@
 // focus, keys, text edits, clicks, mouse presses and releases. Every entry into the model passes
 // through despachar, so every failure reaches the workbench's error handler.
 #include "common/Controle.h"
+#include "ui/Pintura.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace tarifex {
 
@@ -46,6 +49,12 @@ class Vinculador : public QObject {
     void sincronizarFoco();
     // Shows the model state of a control on its widget again.
     void mostrar(const Controle& c);
+    // During a batch run the widgets follow their controls at the run's paints, not at every
+    // change: an item changes most fields several times, and each change made Qt lay out text,
+    // reload a style sheet or show and hide a field at once. What is held is shown here, by the
+    // next paint, before a dialog, when the outermost despachar ends, and by the event loop once
+    // a paint interval has passed.
+    void mostrarRetidos();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -59,7 +68,9 @@ class Vinculador : public QObject {
         bool coresFeitas = false; // the sheet was made of these colours
         int cor = 0;
         int corFonte = 0;
-        int selecoes = 0; // the control's select-all requests already shown
+        int selecoes = 0;    // the control's select-all requests already shown
+        bool retida = false; // changed during a batch run, not yet shown
+        bool barra = false;  // a progress bar
     };
     void ligarSinais(Ligacao& l);
     void aplicar(Ligacao& l);
@@ -70,6 +81,9 @@ class Vinculador : public QObject {
     Workbench& w_;
     std::map<QString, Ligacao> ligacoes_;
     std::map<const QObject*, QString> porWidget_;
+    std::vector<Ligacao*> retidas_; // in the order their controls first changed
+    MostrarAntesDePintar antesDePintar_;
+    QTimer relogioRetidos_;
     int profundidade_ = 0;
     bool sincronizandoFoco_ = false;
     bool reenviando_ = false;

@@ -5,10 +5,14 @@
 #include "batch/ComandoAutomatico.h"
 #include "batch/JornalLote.h"
 #include "batch/SimulacaoLote.h"
+#include "batch/MotivosLote.h"
 #include "common/BancoTeste.h"
 #include "common/Erro.h"
 
 #include <QFile>
+
+#include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -499,6 +503,55 @@ TEST_F(ComandoAutomaticoTeste, ASimulationInTheWindowThenTheRunSavesWhatItShowed
             esperados.push_back(s.real(campoPrecoGravado(p)));
         EXPECT_EQ(precos(s.inteiro(C::Codigo)), esperados);
     }
+}
+
+// The read an item starts with (its rows' signature for the journal) also tells whether its
+// product loads: the item reads nothing else of its code before the product query, and a code
+// that does not load still ends "NÃO" with nothing of it written.
+TEST_F(ComandoAutomaticoTeste, TheSignaturesReadAlsoTellsWhetherTheProductLoads) {
+    ItemLote ausente = comPreco(item(1999999, 1999999), 120);
+    ausente.definir(C::Flag2, u"8"_s);
+    ausente.definir(C::Obs, u"NOTA"_s);
+    importar({comPreco(item(1000001), 120), ausente, comPreco(item(1000002), 130)}, comPrecos());
+    b->dialogos.respostas = {u"sim"_s};
+    std::map<long long, int> leiturasAntesDaCarga; // reads of the code before its product query
+    std::set<long long> carregados;
+    w->AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros& p, bool leitura) {
+        if (!leitura) return;
+        long long codigo = 0;
+        for (const auto& [nome, valor] : p)
+            if (nome.compare(u"Codigo"_s, Qt::CaseInsensitive) == 0) codigo = valor.toLongLong();
+        if (!codigo || carregados.count(codigo)) return;
+        if (sql.contains(u"p.Codigo, p.Codigo_Referencia, pNR.Nome"_s))
+            carregados.insert(codigo);
+        else
+            ++leiturasAntesDaCarga[codigo];
+    };
+
+    clicarAutomatico();
+    w->AIBQOR.aoExecutar = nullptr;
+
+    const ComandoAutomatico::Resultado& r = comando().resultado();
+    ASSERT_EQ(r.tabela.quantidade(), 3);
+    struct Esperado {
+        long long codigo;
+        const char* calculado;
+        QString motivo;
+    };
+    const Esperado esperados[] = {{1000001, "SIM", QString()},
+                                  {1999999, "NÃO", motivo::produtoNaoEncontrado},
+                                  {1000002, "SIM", QString()}};
+    for (int i = 0; i < 3; ++i) {
+        const Esperado& e = esperados[i];
+        SCOPED_TRACE(e.codigo);
+        EXPECT_EQ(r.tabela.item(i).texto(C::Calculado), QString::fromUtf8(e.calculado));
+        EXPECT_EQ(r.tabela.item(i).texto(C::Motivo), e.motivo);
+        EXPECT_TRUE(carregados.count(e.codigo)) << "the product query ran, as when the code is typed";
+        EXPECT_EQ(leiturasAntesDaCarga[e.codigo], 1) << "one read before the product query";
+    }
+    for (const char* tabela : {"N_Promocao where produto", "n_compras where produto", "Calculo where codigo"})
+        EXPECT_EQ(leitura->linhas(u"select * from %1 = 1999999"_s.arg(QString::fromLatin1(tabela))), 0)
+            << tabela;
 }
 
 } // namespace
