@@ -385,6 +385,7 @@ int executarRazoes(int argc, char** argv) {
     bool soLote = false;
     bool soImportacao = false;
     bool soCalcular = false;
+    bool soTodasLojas = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--servidor") servidor = true;
@@ -393,6 +394,7 @@ int executarRazoes(int argc, char** argv) {
         if (a == "--lote") soLote = true;
         if (a == "--importacao") soImportacao = true;
         if (a == "--calcular") soCalcular = true;
+        if (a == "--todas-lojas") soTodasLojas = true;
     }
     // The batch window's run is painted on the offscreen platform, whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -413,6 +415,10 @@ int executarRazoes(int argc, char** argv) {
         }
         if (soCalcular) {
             calcular(servidor);
+            return 0;
+        }
+        if (soTodasLojas) {
+            razoesTodasLojas();
             return 0;
         }
         if (soImportacao) {

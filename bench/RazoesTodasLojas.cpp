@@ -8,7 +8,8 @@
 // The comparison runs on the demo chain (13 store databases, embedded) from a workbench with the
 // product loaded and a purchase typed; both sides are warm: the hidden workbench and its
 // attachments are made by an untimed first comparison, a pass with the recorder takes the
-// statements, a second pass is timed, and the recordings are replayed once untimed, then timed.
+// statements, the recordings are replayed once untimed, then comparison and replay alternate over
+// 11 timed rounds.
 #include "Reproducao.h"
 #include "cli/ProgramaTarifex.h"
 #include "common/Interacao.h"
@@ -75,13 +76,18 @@ void todasLojas() {
     for (const PrecoLoja& p : modelo.comparar(compra))
         precificadas += p.precificado();
     if (precificadas != 13) std::printf("# todas_lojas: only %zu of 13 stores priced\n", precificadas);
-    const double medida = medianaDe(vezes, [&](int) { modelo.comparar(compra); });
     Reprodutor r{QString()};
     for (const Comandos& c : gravados)
         r.reproduzir(c);
-    const double reproducao = medianaDe(vezes, [&](int i) { r.reproduzir(gravados[i]); });
+    // The comparison and its replay alternate, one of each a round, so that a change of the
+    // shared machine's load between rounds falls on both sides alike.
+    std::vector<double> medidas, reproducoes;
+    for (int i = 0; i < vezes; ++i) {
+        medidas.push_back(medianaDe(1, [&](int) { modelo.comparar(compra); }));
+        reproducoes.push_back(medianaDe(1, [&](int) { r.reproduzir(gravados[i]); }));
+    }
     r.fechar();
-    linhaRazao("todas_lojas", medida, reproducao, gravados.front().size());
+    linhaRazao("todas_lojas", mediana(medidas), mediana(reproducoes), gravados.front().size());
 }
 
 template <typename F> void medirLeitura(const char* nome, F operacao) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tarifex::cli {
 
@@ -11,17 +12,25 @@ void EscritaJson::separar() {
 }
 
 EscritaJson& EscritaJson::nome(const char* nome) {
-    separar();
-    texto += '"';
-    texto += nome; // the program's own names: ASCII, nothing to escape
-    texto += "\":";
+    // The program's own names: ASCII, nothing to escape; written with one growth of the text.
+    const qsizetype n = static_cast<qsizetype>(std::strlen(nome));
+    const qsizetype inicio = texto.size();
+    const bool virgula = depoisDeValor_;
+    depoisDeValor_ = false;
+    texto.resize(inicio + n + 3 + (virgula ? 1 : 0));
+    char* d = texto.data() + inicio;
+    if (virgula) *d++ = ',';
+    *d++ = '"';
+    std::memcpy(d, nome, static_cast<size_t>(n));
+    d += n;
+    *d++ = '"';
+    *d = ':';
     return *this;
 }
 
 EscritaJson& EscritaJson::nome(const QString& nome) {
     separar();
-    textoJson(nome);
-    texto += ':';
+    textoJson(nome, ':');
     return *this;
 }
 
@@ -46,21 +55,22 @@ void EscritaJson::fecharLista() {
 }
 
 void EscritaJson::valor(double v) {
-    separar();
-    if (!std::isfinite(v)) {
-        texto += "null";
-    } else {
-        // The shortest digits that read back as the same double.
-        char b[32];
-        const auto r = std::to_chars(b, b + sizeof b, v);
-        texto.append(b, r.ptr - b);
-    }
+    if (!std::isfinite(v)) return nulo();
+    // The shortest digits that read back as the same double, after the comma if one is due.
+    char b[40];
+    char* d = b;
+    if (depoisDeValor_) *d++ = ',';
+    d = std::to_chars(d, b + sizeof b, v).ptr;
+    texto.append(b, d - b);
     depoisDeValor_ = true;
 }
 
 void EscritaJson::valor(long long v) {
-    separar();
-    texto += QByteArray::number(v);
+    char b[24];
+    char* d = b;
+    if (depoisDeValor_) *d++ = ',';
+    d = std::to_chars(d, b + sizeof b, v).ptr;
+    texto.append(b, d - b);
     depoisDeValor_ = true;
 }
 
@@ -89,11 +99,12 @@ void EscritaJson::membros(const QByteArray& m) {
     depoisDeValor_ = true;
 }
 
-void EscritaJson::textoJson(const QString& t) {
-    // Most texts are plain ASCII with nothing to escape: written in one go.
+void EscritaJson::textoJson(const QString& t, char depois) {
+    // Most texts are plain ASCII with nothing to escape: written in one go, with the character
+    // that follows them (a name's colon) when there is one.
     const qsizetype n = t.size();
     const qsizetype inicio = texto.size();
-    texto.resize(inicio + n + 2);
+    texto.resize(inicio + n + 2 + (depois ? 1 : 0));
     char* d = texto.data() + inicio;
     *d++ = '"';
     const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
@@ -104,7 +115,8 @@ void EscritaJson::textoJson(const QString& t) {
         *d++ = static_cast<char>(c);
     }
     if (i == n) {
-        *d = '"';
+        *d++ = '"';
+        if (depois) *d = depois;
         return;
     }
     texto.resize(inicio + 1 + i);
@@ -120,6 +132,7 @@ void EscritaJson::textoJson(const QString& t) {
         escapar(static_cast<unsigned char>(c));
     }
     texto += '"';
+    if (depois) texto += depois;
 }
 
 void EscritaJson::escapar(unsigned char c) {

@@ -31,7 +31,7 @@ class EscritaJson {
 
   private:
     void separar();
-    void textoJson(const QString& t);
+    void textoJson(const QString& t, char depois = 0);
     void escapar(unsigned char c);
     bool depoisDeValor_ = false;
 };

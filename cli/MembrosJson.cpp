@@ -78,13 +78,35 @@ std::vector<MembroJson> membrosEmOrdem(const QByteArray& objeto) {
         l.espacos();
         const qsizetype inicioValor = l.i;
         l.valor();
-        // The name decoded by Qt's reader, escapes and all.
-        const QJsonArray lido = QJsonDocument::fromJson('[' + nome + ']').array();
-        membros.push_back({lido.at(0).toString(), objeto.mid(inicioValor, l.i - inicioValor)});
+        membros.push_back({textoJson(nome), objeto.mid(inicioValor, l.i - inicioValor)});
         l.espacos();
         if (!l.fim() && objeto[l.i] == ',') ++l.i;
     }
     return membros;
+}
+
+TipoJson tipoJson(const QByteArray& valor) {
+    switch (valor.isEmpty() ? 'n' : valor.front()) {
+    case '"':
+        return TipoJson::Texto;
+    case 't':
+    case 'f':
+        return TipoJson::Logico;
+    case 'n':
+        return TipoJson::Nulo;
+    case '{':
+        return TipoJson::Objeto;
+    case '[':
+        return TipoJson::Lista;
+    default:
+        return TipoJson::Numero;
+    }
+}
+
+QString textoJson(const QByteArray& valor) {
+    if (valor.size() >= 2 && !valor.contains('\\'))
+        return QString::fromUtf8(valor.constData() + 1, valor.size() - 2);
+    return QJsonDocument::fromJson('[' + valor + ']').array().at(0).toString();
 }
 
 } // namespace tarifex::cli

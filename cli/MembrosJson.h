@@ -18,4 +18,12 @@ std::vector<MembroJson> membrosEmOrdem(const QByteArray& objeto);
 // The elements of one valid JSON array, each as written.
 std::vector<QByteArray> elementosEmOrdem(const QByteArray& lista);
 
+// The kind of one value as written in valid JSON: its first character tells it.
+enum class TipoJson { Texto, Numero, Logico, Nulo, Objeto, Lista };
+TipoJson tipoJson(const QByteArray& valor);
+// The text of one JSON string as written (quotes included) in valid JSON. Most have no escape:
+// their bytes between the quotes are already the text (Qt's reader refused the line otherwise);
+// one with an escape is decoded by Qt's reader.
+QString textoJson(const QByteArray& valor);
+
 } // namespace tarifex::cli

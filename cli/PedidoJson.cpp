@@ -4,7 +4,6 @@
 
 #include "common/Textos.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -16,10 +15,6 @@ namespace {
 
 const char* nomesPedido = "loja, codigo, campos, gravar, sim, sem_preco_padrao, sobrescrever";
 
-QJsonValue valorDe(const QByteArray& bruto) {
-    return QJsonDocument::fromJson('[' + bruto + ']').array().at(0);
-}
-
 QString curto(const QByteArray& bruto) {
     return encurtar(QString::fromUtf8(bruto));
 }
@@ -28,16 +23,16 @@ QString curto(const QByteArray& bruto) {
 // decimal comma (59.90 -> "59,90"), null for no typing.
 bool valorDoCampo(const QString& campo, const QByteArray& bruto, std::optional<QString>& valor,
                   QString& erro) {
-    const QJsonValue v = valorDe(bruto);
-    if (v.isNull()) {
+    const TipoJson tipo = tipoJson(bruto);
+    if (tipo == TipoJson::Nulo) {
         valor.reset();
         return true;
     }
-    if (v.isString()) {
-        valor = v.toString();
+    if (tipo == TipoJson::Texto) {
+        valor = textoJson(bruto);
         return true;
     }
-    if (v.isDouble()) {
+    if (tipo == TipoJson::Numero) {
         valor = QString::fromUtf8(bruto).replace(QLatin1Char('.'), QLatin1Char(','));
         return true;
     }
@@ -46,8 +41,8 @@ bool valorDoCampo(const QString& campo, const QByteArray& bruto, std::optional<Q
 }
 
 bool lerCampos(const QByteArray& bruto, std::vector<Entrada>& entradas, QString& erro) {
-    const QJsonValue v = valorDe(bruto);
-    if (v.isObject()) {
+    const TipoJson tipo = tipoJson(bruto);
+    if (tipo == TipoJson::Objeto) {
         for (const MembroJson& m : membrosEmOrdem(bruto)) {
             Entrada e{m.nome, {}};
             if (!valorDoCampo(m.nome, m.valor, e.valor, erro)) return false;
@@ -55,23 +50,23 @@ bool lerCampos(const QByteArray& bruto, std::vector<Entrada>& entradas, QString&
         }
         return true;
     }
-    if (!v.isArray()) {
+    if (tipo != TipoJson::Lista) {
         erro = QStringLiteral("campos: %1 is no object or array").arg(curto(bruto));
         return false;
     }
     for (const QByteArray& elemento : elementosEmOrdem(bruto)) {
-        const QJsonValue x = valorDe(elemento);
-        if (x.isString()) {
-            entradas.push_back({x.toString(), {}});
+        const TipoJson x = tipoJson(elemento);
+        if (x == TipoJson::Texto) {
+            entradas.push_back({textoJson(elemento), {}});
             continue;
         }
         const std::vector<QByteArray> par =
-            x.isArray() ? elementosEmOrdem(elemento) : std::vector<QByteArray>{};
-        if (par.empty() || par.size() > 2 || !valorDe(par[0]).isString()) {
+            x == TipoJson::Lista ? elementosEmOrdem(elemento) : std::vector<QByteArray>{};
+        if (par.empty() || par.size() > 2 || tipoJson(par[0]) != TipoJson::Texto) {
             erro = QStringLiteral("campos: %1 is no name or [name, value]").arg(curto(elemento));
             return false;
         }
-        Entrada e{valorDe(par[0]).toString(), {}};
+        Entrada e{textoJson(par[0]), {}};
         if (par.size() == 2 && !valorDoCampo(e.campo, par[1], e.valor, erro)) return false;
         entradas.push_back(e);
     }
@@ -99,29 +94,29 @@ std::optional<ArgumentosCalculo> lerPedido(const QByteArray& linha, QString& err
             erro = QStringLiteral("%1 given twice").arg(encurtar(m.nome));
             return std::nullopt;
         }
-        const QJsonValue v = valorDe(m.valor);
+        const TipoJson tipo = tipoJson(m.valor);
         auto chave = [&](bool& destino) {
-            if (!v.isBool()) {
+            if (tipo != TipoJson::Logico) {
                 erro = QStringLiteral("%1: %2 is no true or false").arg(m.nome, curto(m.valor));
                 return false;
             }
-            destino = v.toBool();
+            destino = m.valor == "true";
             return true;
         };
         if (m.nome == QLatin1String("loja")) {
-            if (!v.isString()) {
+            if (tipo != TipoJson::Texto) {
                 erro = QStringLiteral("loja: %1 is no text").arg(curto(m.valor));
                 return std::nullopt;
             }
-            a.loja = v.toString();
+            a.loja = textoJson(m.valor);
             temLoja = true;
         } else if (m.nome == QLatin1String("codigo")) {
             // A number as written (no digit lost beyond 53 bits), or a text.
-            if (!v.isString() && !v.isDouble()) {
+            if (tipo != TipoJson::Texto && tipo != TipoJson::Numero) {
                 erro = QStringLiteral("codigo: %1 is no number or text").arg(curto(m.valor));
                 return std::nullopt;
             }
-            a.codigo = v.isString() ? v.toString() : QString::fromUtf8(m.valor);
+            a.codigo = tipo == TipoJson::Texto ? textoJson(m.valor) : QString::fromUtf8(m.valor);
             temCodigo = true;
         } else if (m.nome == QLatin1String("campos")) {
             if (!lerCampos(m.valor, a.entradas, erro)) return std::nullopt;

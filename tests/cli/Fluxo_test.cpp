@@ -298,3 +298,43 @@ TEST(Fluxo, TextosDaRespostaSaoJsonComoForamDados) {
     EXPECT_TRUE(o["erro"].toString().startsWith(QStringLiteral("--loja: unknown store ") + loja))
         << o["erro"].toString().toStdString();
 }
+
+TEST(Fluxo, NomesEValoresComEscapesValemOsMesmosSemEles) {
+    // Each request written with escapes, then as plain text: the two answers are the same.
+    const std::vector<std::pair<QByteArray, QByteArray>> pares = {
+        {R"({"loj\u0061":"ALV\u004fRA","c\u006fdigo":"100000\u0031","campos":{"e\u004eF":"3\u0030","VlCalculado1":"59,9\u0030"}})",
+         R"({"loja":"ALVORA","codigo":"1000001","campos":{"eNF":"30","VlCalculado1":"59,90"}})"},
+        {R"({"loja":"TIRSO","codigo":1000002,"sem_preco_padrao":true,"campos":[["eN\u0046","30"],"chF\u006fra",["VlCalculado1",200]]})",
+         R"({"loja":"TIRSO","codigo":1000002,"sem_preco_padrao":true,"campos":[["eNF","30"],"chFora",["VlCalculado1",200]]})"},
+        {R"({"loja":"ALVORA","codigo":1000001,"sim":true,"gravar":false,"campos":{"eN\u00e9":"1"}})",
+         "{\"loja\":\"ALVORA\",\"codigo\":1000001,\"sim\":true,\"gravar\":false,\"campos\":{\"eN\xc3\xa9\":"
+         "\"1\"}}"},
+        {R"({"loja":"LOJA \u00e9 \u20ac \ud83d\ude00 \" \\ \/","codigo":1000001})",
+         "{\"loja\":\"LOJA \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \\\" \\\\ /\",\"codigo\":1000001}"},
+        {R"({"loja":"ALVORA","codigo":1000001,"campos":{"eNF":"a\tb"}})",
+         R"({"loja":"ALVORA","codigo":1000001,"campos":{"eNF":"a\u0009b"}})"},
+    };
+    QList<QByteArray> linhas;
+    for (const auto& [comEscapes, sem] : pares)
+        linhas << comEscapes << sem;
+    const Execucao e =
+        executarTarifex({"calcular", "--entrada", gravarLinhas(linhas)}, ambiente(pastaDemo()));
+    const QList<QJsonObject> r = respostas(e.saida);
+    ASSERT_EQ(r.size(), linhas.size()) << e.saida.toStdString();
+    for (size_t i = 0; i < pares.size(); ++i) {
+        const QJsonObject& a = r[static_cast<qsizetype>(2 * i)];
+        const QJsonObject& b = r[static_cast<qsizetype>(2 * i + 1)];
+        EXPECT_EQ(semHoras(a), semHoras(b)) << pares[i].second.toStdString() << diferencas(a, b);
+    }
+    // What the plain forms say, so that both cannot be wrong alike.
+    EXPECT_TRUE(r[1]["ok"].toBool()) << r[1]["erro"].toString().toStdString();
+    EXPECT_EQ(r[1]["codigo"].toInteger(), 1000001);
+    EXPECT_EQ(r[1]["campos"].toObject()["eNF"].toDouble(), 30);
+    EXPECT_EQ(r[3]["codigo"].toInteger(), 1000002);
+    EXPECT_TRUE(r[5]["erro"].toString().contains(QStringLiteral("no control named eNé")))
+        << r[5]["erro"].toString().toStdString();
+    EXPECT_TRUE(r[7]["erro"].toString().contains(QStringLiteral("unknown store LOJA é € 😀 \" \\ /")))
+        << r[7]["erro"].toString().toStdString();
+    EXPECT_TRUE(r[9]["erro"].toString().contains(QStringLiteral("a\tb is no number")))
+        << r[9]["erro"].toString().toStdString();
+}
