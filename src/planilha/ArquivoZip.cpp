@@ -11,32 +11,28 @@ namespace tarifex {
 
 namespace {
 
-// The reason, in the words of the message it ends up in, for one of libzip's error codes.
+// libzip's error codes that a message explains, each with its reason in the words of the message
+// it ends up in; %1 stands for the entry (or the zip file). A code not listed gives libzip's text.
+struct Motivo {
+    int codigos[3];
+    const char16_t* texto;
+};
+constexpr Motivo kMotivos[] = {
+    {{ZIP_ER_NOZIP}, u"o índice do arquivo zip não foi encontrado; o arquivo pode estar cortado"},
+    {{ZIP_ER_INCONS}, u"o índice do arquivo zip não confere com o conteúdo"},
+    {{ZIP_ER_CRC}, u"a soma de verificação de %1 não confere"},
+    {{ZIP_ER_ZLIB, ZIP_ER_COMPRESSED_DATA}, u"os dados compactados de %1 estão danificados"},
+    {{ZIP_ER_EOF, ZIP_ER_READ, ZIP_ER_SEEK}, u"%1 termina antes do fim"},
+    {{ZIP_ER_COMPNOTSUPP}, u"%1 usa um método de compactação que este programa não lê"},
+    {{ZIP_ER_ENCRNOTSUPP, ZIP_ER_NOPASSWD, ZIP_ER_WRONGPASSWD}, u"%1 está cifrado"},
+    {{ZIP_ER_MEMORY}, u"faltou memória para ler %1"},
+};
+
 QString motivo(int codigo, const QString& entrada) {
     const QString onde = entrada.isEmpty() ? u"o arquivo zip"_s : entrada;
-    switch (codigo) {
-    case ZIP_ER_NOZIP:
-        return u"o índice do arquivo zip não foi encontrado; o arquivo pode estar cortado"_s;
-    case ZIP_ER_INCONS:
-        return u"o índice do arquivo zip não confere com o conteúdo"_s;
-    case ZIP_ER_CRC:
-        return u"a soma de verificação de %1 não confere"_s.arg(onde);
-    case ZIP_ER_ZLIB:
-    case ZIP_ER_COMPRESSED_DATA:
-        return u"os dados compactados de %1 estão danificados"_s.arg(onde);
-    case ZIP_ER_EOF:
-    case ZIP_ER_READ:
-    case ZIP_ER_SEEK:
-        return u"%1 termina antes do fim"_s.arg(onde);
-    case ZIP_ER_COMPNOTSUPP:
-        return u"%1 usa um método de compactação que este programa não lê"_s.arg(onde);
-    case ZIP_ER_ENCRNOTSUPP:
-    case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD:
-        return u"%1 está cifrado"_s.arg(onde);
-    case ZIP_ER_MEMORY:
-        return u"faltou memória para ler %1"_s.arg(onde);
-    }
+    for (const Motivo& m : kMotivos)
+        for (int c : m.codigos)
+            if (c == codigo && c != ZIP_ER_OK) return QString::fromUtf16(m.texto).replace(u"%1"_s, onde);
     zip_error_t erro;
     zip_error_init_with_code(&erro, codigo);
     QString texto = u"%1: %2"_s.arg(onde, QString::fromUtf8(zip_error_strerror(&erro)));

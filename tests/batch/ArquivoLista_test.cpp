@@ -3,6 +3,7 @@
 #include "batch/ArquivoLista.h"
 #include "common/ConteudoArquivo.h"
 #include "common/Erro.h"
+#include "common/MensagemDoErro.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,12 +39,7 @@ void gravarBytes(const QString& caminho, const QByteArray& dados) {
 }
 
 QString mensagemAoLer(const QString& caminho) {
-    try {
-        LerArquivoLista(caminho);
-    } catch (const Erro& e) {
-        return e.mensagem();
-    }
-    return u"(lido sem erro)"_s;
+    return teste::mensagemDoErro([&] { LerArquivoLista(caminho); }, u"(lido sem erro)"_s);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ ItemLote comPreco(ItemLote i, double p1) {
     return i;
 }
 
-TEST_F(ComandoAutomaticoTeste, RunsTheWholeListAndShowsItForReview) {
+TEST_F(ComandoAutomaticoTeste, ExecutaAListaInteiraEAMostraParaRevisao) {
     ItemLote so = item(5000001);
     so.definir(C::Tabela, u"S"_s); // a copy with only a table mark
     for (int n = 1; n <= 6; ++n)
@@ -177,7 +177,7 @@ TEST_F(ComandoAutomaticoTeste, RunsTheWholeListAndShowsItForReview) {
 }
 
 // Ways the command ends before running anything.
-TEST_F(ComandoAutomaticoTeste, EndsWithoutRunning) {
+TEST_F(ComandoAutomaticoTeste, TerminaSemExecutar) {
     struct Caso {
         const char* nome;
         bool executar;
@@ -243,7 +243,7 @@ TEST_F(ComandoAutomaticoTeste, EndsWithoutRunning) {
 }
 
 // The batch window's store name: two stores go by another name in the spreadsheets.
-TEST_F(ComandoAutomaticoTeste, StoreNameOfTheBatchWindow) {
+TEST_F(ComandoAutomaticoTeste, NomeDaLojaNaJanelaDoLote) {
     const std::pair<const char*, const char*> casos[] = {{"TALUÇENA", "TALUCENA"},
                                                          {"ROSVALEG", "ROSVALE"},
                                                          {"KQ-ROSVALE", "KQ-ROSVALE"},
@@ -259,7 +259,7 @@ TEST_F(ComandoAutomaticoTeste, StoreNameOfTheBatchWindow) {
 }
 
 // A filter of the batch window does not restrict the run.
-TEST_F(ComandoAutomaticoTeste, FilterDoesNotRestrictTheRun) {
+TEST_F(ComandoAutomaticoTeste, FiltroNaoRestringeAExecucao) {
     roteiro = [this](JanelaRoteiro& j) {
         j.listaAtual.adicionar(comPreco(item(1000001), 120));
         j.listaAtual.adicionar(comPreco(item(1000002), 130));
@@ -282,7 +282,7 @@ TEST_F(ComandoAutomaticoTeste, FilterDoesNotRestrictTheRun) {
 }
 
 // "Não calcular": the prices are written directly; no item is put into the workbench.
-TEST_F(ComandoAutomaticoTeste, PriceUpdateRunPutsNothingIntoTheWorkbench) {
+TEST_F(ComandoAutomaticoTeste, ExecucaoDeAtualizacaoDePrecosNaoPoeNadaNoWorkbench) {
     OpcoesExecucao o;
     o.NaoCalcular = true;
     importar({comPreco(item(1000001), 120), comPreco(item(1000002), 0)}, o);
@@ -302,7 +302,7 @@ TEST_F(ComandoAutomaticoTeste, PriceUpdateRunPutsNothingIntoTheWorkbench) {
 // A database failure in the middle ends the run: the failure reaches the error handler, the
 // items saved before it are in the list file as saved, the failing item and the rest as they
 // were, and the markers are cleared.
-TEST_F(ComandoAutomaticoTeste, FailureInTheMiddleWritesThePartialRunTable) {
+TEST_F(ComandoAutomaticoTeste, FalhaNoMeioGravaATabelaDaExecucaoParcial) {
     b->naLoja({u"create exception produto_travado 'produto travado para teste'"_s,
                u"create trigger trava_1000002 for Produtos before update as begin "
                "if (new.codigo = 1000002) then exception produto_travado; end"_s});
@@ -333,7 +333,7 @@ TEST_F(ComandoAutomaticoTeste, FailureInTheMiddleWritesThePartialRunTable) {
 
 // The run went through, but the list file cannot be written: the failure reaches the error
 // handler, the items stay reported as saved, no review window is shown and the markers are cleared.
-TEST_F(ComandoAutomaticoTeste, ListFileFailureAfterTheRunKeepsTheResult) {
+TEST_F(ComandoAutomaticoTeste, FalhaNoArquivoDeListaAposAExecucaoMantemOResultado) {
     comando().escreverArquivoLista = [](const ListaLote&) { throw Erro(u"disco cheio para teste"_s); };
     importar({comPreco(item(1000001), 120), comPreco(item(1000002), 130)});
     b->dialogos.respostas = {u"sim"_s};
@@ -363,7 +363,7 @@ namespace {
 // Each item's mark is on disk before the run writes anything further: at every write of an item
 // the journal holds that item as about to run ("A") and every item before it with its mark ("D").
 // The list file is written once, at the end.
-TEST_F(ComandoAutomaticoTeste, TheJournalHoldsEveryItemBeforeTheNextWrites) {
+TEST_F(ComandoAutomaticoTeste, OJornalGuardaCadaItemAntesDeOProximoGravar) {
     ItemLote semPreco = comPreco(item(1000002), 0);
     semPreco.definir(C::RegraPrecoCalculo, 0); // no cash price to derive from: "NÃO"
     importar({comPreco(item(1000001), 120), semPreco, comPreco(item(5000001), 90)}, comPrecos(true));
@@ -392,7 +392,7 @@ TEST_F(ComandoAutomaticoTeste, TheJournalHoldsEveryItemBeforeTheNextWrites) {
 
 // "Parar" (or a signal) between two items: the item in progress finishes whole, the list file is
 // written with the marks, and the review shows them unless the program is closing.
-TEST_F(ComandoAutomaticoTeste, AStopEndsTheRunAfterTheCurrentItem) {
+TEST_F(ComandoAutomaticoTeste, UmaParadaEncerraAExecucaoDepoisDoItemAtual) {
     for (bool semRevisao : {false, true}) {
         SCOPED_TRACE(semRevisao ? "closing" : "Parar");
         janelas.clear();
@@ -436,7 +436,7 @@ TEST_F(ComandoAutomaticoTeste, AStopEndsTheRunAfterTheCurrentItem) {
 
 // A list run before keeps its "SIM" items as they are: they are not run again, so "Guardar Preço
 // Anterior" never keeps the prices the run itself wrote as the previous ones.
-TEST_F(ComandoAutomaticoTeste, ItemsAlreadySimAreNotRunAgain) {
+TEST_F(ComandoAutomaticoTeste, ItensJaEmSimNaoSaoExecutadosDeNovo) {
     OpcoesExecucao o = comPrecos(true);
     o.GuardarPrecoAnterior = true;
     ItemLote feito = comPreco(item(1000001), 120);

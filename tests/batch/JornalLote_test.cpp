@@ -61,7 +61,7 @@ const ConferirAssinatura semConferir = [](const QString&, long long, const QStri
     return true;
 };
 
-TEST_F(JornalLoteTeste, EachItemThatRanTakesTheFieldsItsRecordHolds) {
+TEST_F(JornalLoteTeste, CadaItemQueRodouTomaOsCamposQueSeuRegistroGuarda) {
     ListaLote l = lista({1000001, 1000002, 1000003});
     {
         JornalLote j(caminho);
@@ -91,7 +91,7 @@ TEST_F(JornalLoteTeste, EachItemThatRanTakesTheFieldsItsRecordHolds) {
 
 // A kill in the middle of an append leaves a record cut short anywhere in it; a damaged byte
 // fails its checksum. Either ends the journal there: the records before it hold.
-TEST_F(JornalLoteTeste, ARecordCutShortOrDamagedIsIgnored) {
+TEST_F(JornalLoteTeste, RegistroCortadoOuDanificadoEIgnorado) {
     ListaLote l = lista({1000001, 1000002});
     {
         JornalLote j(caminho);
@@ -143,7 +143,7 @@ TEST_F(JornalLoteTeste, ARecordCutShortOrDamagedIsIgnored) {
     EXPECT_EQ(alvo.item(1).texto(C::Calculado), u"SIM"_s);
 }
 
-TEST_F(JornalLoteTeste, AJournalOfAnotherListIsNotFolded) {
+TEST_F(JornalLoteTeste, JornalDeOutraListaNaoEIncorporado) {
     ListaLote l = lista({1000001, 1000002});
     JornalLote j(caminho);
     j.iniciar(l);
@@ -165,7 +165,7 @@ class ItemEmCurso : public AmbienteLote {
     QString assinatura(long long codigo) { return AssinaturaItem(w->AIBQOR, codigo); }
 };
 
-TEST_F(ItemEmCurso, ItsRowsSayWhetherItWrote) {
+TEST_F(ItemEmCurso, SuasLinhasDizemSeEleGravou) {
     const QString banco = w->AIBQOR.banco();
     struct Caso {
         const char* nome;

@@ -23,7 +23,7 @@ class PrecosTravadosLote : public AmbienteLote {
     }
 };
 
-TEST_F(PrecosTravadosLote, LockedPricesStayAndTheItemSaysWhy) {
+TEST_F(PrecosTravadosLote, PrecosTravadosFicamEOItemDizPorQue) {
     const std::vector<double> atuais{100, 105, 110, 115, 95, 90};
     const std::vector<double> novos{120, 124, 128, 132, 135, 140};
     struct Caso {
@@ -84,7 +84,7 @@ TEST_F(PrecosTravadosLote, LockedPricesStayAndTheItemSaysWhy) {
 }
 
 // The load locks the six price fields; the run types into none of them.
-TEST_F(PrecosTravadosLote, NothingIsTypedIntoTheLockedFields) {
+TEST_F(PrecosTravadosLote, NadaEDigitadoNosCamposTravados) {
     w->g.PERMISSAO_CALCULO_PROMOCOES = false;
     ItemLote i = item(1000001);
     i.definir(C::RegraPrecoCalculo, 1);

@@ -15,7 +15,7 @@ using C = CampoLote;
 class ProcessarItemTeste : public AmbienteLote {};
 
 // A list without prices only writes what the item carries.
-TEST_F(ProcessarItemTeste, ListWithoutPricesWritesFlagsNotesAndOriginOfTheMainProduct) {
+TEST_F(ProcessarItemTeste, ListaSemPrecosGravaFlagsObservacoesEOrigemDoProdutoPrincipal) {
     ItemLote i = item(1000001);
     i.definir(C::Flag1, u"3"_s);
     i.definir(C::Flag6, 9);
@@ -43,7 +43,7 @@ TEST_F(ProcessarItemTeste, ListWithoutPricesWritesFlagsNotesAndOriginOfTheMainPr
 }
 
 // The copies get their table mark and quantity; neither alone makes an item processed.
-TEST_F(ProcessarItemTeste, TableMarksAndQuantitiesOfTheCopiesEndNao) {
+TEST_F(ProcessarItemTeste, MarcasDeTabelaEQuantidadesDasCopiasTerminamNao) {
     b->naLoja(
         {u"insert into Tabela (codigo, promocao, codref, valor1) values (6000001, '60000', 1000001, 70)"_s});
     ItemLote entra = item(5000001);
@@ -71,7 +71,7 @@ TEST_F(ProcessarItemTeste, TableMarksAndQuantitiesOfTheCopiesEndNao) {
 }
 
 // An item added by code carries no ABC class and no note: the family's stay as they are.
-TEST_F(ProcessarItemTeste, ItemWithoutAbcAndNoteLeavesTheFamilysOnes) {
+TEST_F(ProcessarItemTeste, ItemSemAbcEObservacaoDeixaOsDaFamilia) {
     b->naLoja({u"insert into n_promocao (produto, flag1, flag_abc) values (1000001, 4, 'A')"_s,
                u"insert into n_compras (produto, flag1, observacao) values (1000001, 'Z', 'NOTA')"_s});
     ItemLote i;
@@ -90,7 +90,7 @@ TEST_F(ProcessarItemTeste, ItemWithoutAbcAndNoteLeavesTheFamilysOnes) {
 }
 
 // "Não calcular": the prices are written directly, without the workbench.
-TEST_F(ProcessarItemTeste, PriceUpdateOnlyWritesDerivedOrSixPrices) {
+TEST_F(ProcessarItemTeste, AtualizacaoDePrecosSoGravaPrecosDerivadosOuSeisPrecos) {
     struct Caso {
         const char* nome;
         int regra; // 0 "Cálculo", 1 "Individual"
@@ -155,7 +155,7 @@ TEST_F(ProcessarItemTeste, PriceUpdateOnlyWritesDerivedOrSixPrices) {
     }
 }
 
-TEST_F(ProcessarItemTeste, PriceUpdateKeepsPreviousPricesAndEntersTheTable) {
+TEST_F(ProcessarItemTeste, AtualizacaoDePrecosGuardaOsPrecosAnterioresEEntraNaTabela) {
     ItemLote i = item(5000001);
     novosPrecos(i, {77, 0, 0, 0, 0, 0});
     i.definir(C::Tabela, u"S"_s);
@@ -180,7 +180,7 @@ TEST_F(ProcessarItemTeste, PriceUpdateKeepsPreviousPricesAndEntersTheTable) {
 
 // The full calculation types the item's prices into the sheet; with "Individual" each given
 // level is kept as typed (standard prices are off), and the save stores them.
-TEST_F(ProcessarItemTeste, FullCalculationIndividualStoresTheTypedLevels) {
+TEST_F(ProcessarItemTeste, CalculoCompletoIndividualGuardaOsNiveisDigitados) {
     w->CalculoAutomatico = w->CalculoEmLote = true; // as the automatic command runs it
     w->ArquivoLote = u"/tmp/lista.xlsx"_s;
     ItemLote i = item(1000001);
@@ -214,7 +214,7 @@ TEST_F(ProcessarItemTeste, FullCalculationIndividualStoresTheTypedLevels) {
 
 // Without "Considerar o maior valor" a lower new price is kept; a level without one keeps the
 // current price, and counter II without one is counter I x 1.05 outside the bicycle group.
-TEST_F(ProcessarItemTeste, FullCalculationIndividualFillsMissingLevels) {
+TEST_F(ProcessarItemTeste, CalculoCompletoIndividualPreencheOsNiveisQueFaltam) {
     ItemLote i = item(1000001);
     i.definir(C::RegraPrecoCalculo, 2); // "Preço Anterior" calculates no level either
     novosPrecos(i, {120, 0, 100, 0, 0, 0});
@@ -227,7 +227,7 @@ TEST_F(ProcessarItemTeste, FullCalculationIndividualFillsMissingLevels) {
 
 // With "Cálculo" only the cash price is typed: the item is priced exactly as the buyer who
 // types the same cash price into the same product and presses F5.
-TEST_F(ProcessarItemTeste, FullCalculationPricesAsTheBuyerTypingTheCashPrice) {
+TEST_F(ProcessarItemTeste, CalculoCompletoPrecificaComoOCompradorDigitandoOPrecoAVista) {
     const QStringList registro{
         u"insert into Calculo (Codigo, Nota_Fiscal, Pedido, IPI, Frete, ICM_Entrada) values (1000001, 50, 52, 5, 2, 12)"_s};
     b->naLoja(registro);
@@ -279,7 +279,7 @@ TEST_F(ProcessarItemTeste, FullCalculationPricesAsTheBuyerTypingTheCashPrice) {
 // A save that fails after some of its writes committed (the copy in table 60000 refuses its
 // prices): the failure leaves ProcessarItem, the main product keeps its committed prices, and the
 // item is not marked at all, so that nothing reports it "SIM".
-TEST_F(ProcessarItemTeste, SaveFailingHalfwayLeavesTheItemUnmarked) {
+TEST_F(ProcessarItemTeste, GravacaoQueFalhaNoMeioDeixaOItemSemMarca) {
     b->naLoja({u"create exception copia_travada 'copia travada para teste'"_s,
                u"create trigger trava_6000001 for Produtos before update as begin "
                "if (new.codigo = 6000001) then exception copia_travada; end"_s});
@@ -297,7 +297,7 @@ TEST_F(ProcessarItemTeste, SaveFailingHalfwayLeavesTheItemUnmarked) {
 const QString kCompraCara =
     u"insert into Calculo (Codigo, Nota_Fiscal, Pedido, Valor_Fabrica) values (1000001, 500, 500, 500)"_s;
 
-TEST_F(ProcessarItemTeste, NegativeMarginIsNotSavedWithoutPermitirLucroNegativo) {
+TEST_F(ProcessarItemTeste, MargemNegativaNaoEGravadaSemPermitirLucroNegativo) {
     b->naLoja({kCompraCara});
     ItemLote i = item(1000001);
     novosPrecos(i, {120, 0, 0, 0, 0, 0});
@@ -313,7 +313,7 @@ TEST_F(ProcessarItemTeste, NegativeMarginIsNotSavedWithoutPermitirLucroNegativo)
 // An automatic run's product load skips only who calculated last (and the ALVORA panel): the
 // purchase of the last calculation is recalled into the sheet, as when the buyer types the code,
 // and prices the item. The item is left unsaved so that the sheet still shows its load.
-TEST_F(ProcessarItemTeste, AutomaticLoadRecallsTheLastPurchaseButNotTheCalculator) {
+TEST_F(ProcessarItemTeste, CargaAutomaticaRetomaAUltimaCompraMasNaoOCalculista) {
     b->naLoja({kCompraCara, u"insert into log_calculo (codigo, usuario, data_hora) values (1000001, 'RUI', "
                             "'2024-04-01 10:00:00')"_s});
     ItemLote i = item(1000001);
@@ -330,7 +330,7 @@ TEST_F(ProcessarItemTeste, AutomaticLoadRecallsTheLastPurchaseButNotTheCalculato
 }
 
 // The save's own profit check refuses it: nothing was written, so the item is not "SIM".
-TEST_F(ProcessarItemTeste, SaveRefusedByTheWorkbenchEndsNao) {
+TEST_F(ProcessarItemTeste, GravacaoRecusadaPeloWorkbenchTerminaNao) {
     b->naLoja({kCompraCara});
     b->globais.PERMISSAO_CALCULO_NEGATIVO = false;
     ItemLote i = item(1000001);
@@ -343,7 +343,7 @@ TEST_F(ProcessarItemTeste, SaveRefusedByTheWorkbenchEndsNao) {
 }
 
 // Marked "NÃO" at import: the direct updates run, the calculation does not.
-TEST_F(ProcessarItemTeste, ItemMarkedNaoAtImportGetsOnlyTheDirectUpdates) {
+TEST_F(ProcessarItemTeste, ItemMarcadoNaoNaImportacaoSoRecebeAsAtualizacoesDiretas) {
     ItemLote i = item(1000001);
     novosPrecos(i, {120, 0, 0, 0, 0, 0});
     i.definir(C::Calculado, u"NÃO"_s);
@@ -364,7 +364,7 @@ TEST_F(ProcessarItemTeste, ItemMarkedNaoAtImportGetsOnlyTheDirectUpdates) {
 }
 
 // A copy in the 60000 table takes its quantity in eQde60 only.
-TEST_F(ProcessarItemTeste, QuantityOfA60000CopyGoesToItsOwnField) {
+TEST_F(ProcessarItemTeste, QuantidadeDeUmaCopia60000VaiParaOSeuCampo) {
     QStringList comSete;
     for (Campo* c :
          {&w->ficha.eQde501, &w->ficha.eQde502, &w->ficha.eQde503, &w->ficha.eQde60, &w->ficha.eQde701,

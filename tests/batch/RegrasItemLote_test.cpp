@@ -25,7 +25,7 @@ class RegrasItemLote : public AmbienteLote {
 
 // "Individual" without a new counter price II: counter price I x 1.1 in a store of the bicycle
 // group, x 1.05 in the others. Counter price I is the list's 100.
-TEST_F(RegrasItemLote, CounterPriceTwoFromCounterPriceOneByTheStoresGroup) {
+TEST_F(RegrasItemLote, PrecoDeBalcaoDoisAPartirDoUmPeloGrupoDaLoja) {
     struct Caso {
         const char* loja;
         bool grupoBike;
@@ -52,7 +52,7 @@ TEST_F(RegrasItemLote, CounterPriceTwoFromCounterPriceOneByTheStoresGroup) {
 
 // A copy marked "S" enters the promotional table of its code range during the full calculation
 // (and its row then carries the saved prices); without the mark it stays out; "N" removes it.
-TEST_F(RegrasItemLote, EnterMarkDuringTheFullCalculation) {
+TEST_F(RegrasItemLote, MarcaDeTabelaDuranteOCalculoCompleto) {
     struct Caso {
         const char* marca; // "" none
         bool linhaAntes;
@@ -85,7 +85,7 @@ TEST_F(RegrasItemLote, EnterMarkDuringTheFullCalculation) {
 
 // "Guardar Preço Anterior" in a full calculation keeps, for the main product only, the prices its
 // family held before the save (a normal code copies its whole family).
-TEST_F(RegrasItemLote, PreviousPricesInAFullCalculationOnlyForTheMainProduct) {
+TEST_F(RegrasItemLote, PrecosAnterioresNoCalculoCompletoSoParaOProdutoPrincipal) {
     struct Caso {
         const char* nome;
         long long codigo;
@@ -120,7 +120,7 @@ TEST_F(RegrasItemLote, PreviousPricesInAFullCalculationOnlyForTheMainProduct) {
 }
 
 // The list's quantity goes, by the copy's band, into that band's quantity fields only.
-TEST_F(RegrasItemLote, QuantityFieldsOfEachBand) {
+TEST_F(RegrasItemLote, CamposDeQuantidadeDeCadaFaixa) {
     b->naLoja({promocional(7000001, 1000001, 60).sql(), promocional(8000001, 1000001, 50).sql()});
     const QStringList todos{u"eQde501"_s, u"eQde502"_s, u"eQde503"_s, u"eQde60"_s, u"eQde701"_s,
                             u"eQde702"_s, u"eQde703"_s, u"eQde704"_s, u"eQde80"_s};

@@ -72,7 +72,7 @@ class LoteExecutar : public ::testing::Test {
     QString pasta, banco, listas, planilha;
 };
 
-TEST_F(LoteExecutar, PriceUpdateWritesTheListsPricesAndReportsEachItem) {
+TEST_F(LoteExecutar, AtualizacaoDePrecosGravaOsPrecosDaListaERelataCadaItem) {
     const std::vector<double> antes = precos(1000005);
     const Execucao r = lote({u"--executar"_s, u"--nao-calcular"_s, u"--sim"_s});
     ASSERT_EQ(r.status, 0) << r.erros.toStdString();
@@ -93,7 +93,7 @@ TEST_F(LoteExecutar, PriceUpdateWritesTheListsPricesAndReportsEachItem) {
     EXPECT_TRUE(QFile::exists(listas + u"/CalcTemp.xml"_s));
 }
 
-TEST_F(LoteExecutar, WithoutSimTheRunIsNotConfirmed) {
+TEST_F(LoteExecutar, SemSimAExecucaoNaoEConfirmada) {
     const std::vector<double> antes = precos(1000012);
     const Execucao r = lote({u"--executar"_s});
     EXPECT_EQ(r.status, 1);
@@ -108,7 +108,7 @@ TEST_F(LoteExecutar, WithoutSimTheRunIsNotConfirmed) {
     EXPECT_EQ(precos(1000012), antes);
 }
 
-TEST_F(LoteExecutar, FullCalculationSavesAsABatchCalculation) {
+TEST_F(LoteExecutar, CalculoCompletoGravaComoCalculoEmLote) {
     const Execucao r = lote({u"--executar"_s, u"--sim"_s, u"--permitir-lucro-negativo"_s});
     ASSERT_EQ(r.status, 0) << r.erros.toStdString();
     const Saida s = lerSaida(r);
@@ -131,7 +131,7 @@ TEST_F(LoteExecutar, FullCalculationSavesAsABatchCalculation) {
               avista);
 }
 
-TEST_F(LoteExecutar, FailureInTheMiddleNamesTheItem) {
+TEST_F(LoteExecutar, FalhaNoMeioNomeiaOItem) {
     executar(banco, {u"create exception travado 'produto travado'"_s,
                      u"create trigger trava for Produtos before update as begin "
                      "if (new.codigo = 1000005) then exception travado; end"_s,
@@ -162,7 +162,7 @@ TEST_F(LoteExecutar, FailureInTheMiddleNamesTheItem) {
 // 1000002 carries the protected promotion 10: BRUNO may not calculate it, ANA may. The run types
 // the cash price only where the user could type it; for BRUNO the stored prices stay and the item
 // says why; the review's fields hold the prices the run wrote.
-TEST_F(LoteExecutar, ProtectedPromotionKeepsItsPricesForAUserWithoutThePermission) {
+TEST_F(LoteExecutar, PromocaoProtegidaMantemSeusPrecosParaUsuarioSemAPermissao) {
     {
         QFile ini(pasta + u"/config_columns.ini"_s);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -218,7 +218,7 @@ TEST_F(LoteExecutar, ProtectedPromotionKeepsItsPricesForAUserWithoutThePermissio
 }
 
 // A failure in the run names the item's place, code and field after the database's message.
-TEST_F(LoteExecutar, RunFailureNamesPositionCodeAndField) {
+TEST_F(LoteExecutar, FalhaDaExecucaoNomeiaPosicaoCodigoECampo) {
     executar(banco, {u"create exception travado 'produto travado'"_s,
                      u"create trigger trava for Produtos before update as begin "
                      "if (new.codigo = 1000005) then exception travado; end"_s,
@@ -231,7 +231,7 @@ TEST_F(LoteExecutar, RunFailureNamesPositionCodeAndField) {
         << r.erros.toStdString();
 }
 
-TEST_F(LoteExecutar, RunOptionsNeedExecutar) {
+TEST_F(LoteExecutar, OpcoesDeExecucaoExigemExecutar) {
     const Execucao r = lote({u"--nao-calcular"_s});
     EXPECT_EQ(r.status, 2);
 }

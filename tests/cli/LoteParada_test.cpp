@@ -156,7 +156,7 @@ std::map<long long, QString> marcasDaSaida(const Execucao& r) {
 // kill -9 leaves the list file of the import and the journal; the next opening of the list folds
 // the journal in. A resumed run then does the rest, and no item done before runs again: its
 // previous prices are not replaced by the ones the run wrote.
-TEST_F(LoteParada, AKillAtAnyMomentLeavesMarksThatMatchTheDatabase) {
+TEST_F(LoteParada, UmKillEmQualquerMomentoDeixaMarcasQueBatemComOBanco) {
     for (int momento : {0, 2, 9, 30}) {
         SCOPED_TRACE(momento);
         SetUp();
@@ -195,7 +195,7 @@ TEST_F(LoteParada, AKillAtAnyMomentLeavesMarksThatMatchTheDatabase) {
 
 // SIGINT and SIGTERM end the run after the item in progress: the list file is written with its
 // marks, the status says which signal, and the message how many items were done.
-TEST_F(LoteParada, SigintAndSigtermStopAfterTheCurrentItem) {
+TEST_F(LoteParada, SigintESigtermParamDepoisDoItemAtual) {
     struct Caso {
         int sinal;
         int status;
@@ -227,7 +227,7 @@ TEST_F(LoteParada, SigintAndSigtermStopAfterTheCurrentItem) {
     }
 }
 
-TEST_F(LoteParada, ContinuarRefusesWhatItDoesNotUse) {
+TEST_F(LoteParada, ContinuarRecusaOQueNaoUsa) {
     for (const QStringList& extras : {QStringList{u"--continuar"_s, u"--planilha"_s, planilha},
                                       QStringList{u"--continuar"_s, u"--aumentar"_s, u"5"_s}}) {
         const Execucao r = executarTarifex(argumentos(extras), env());

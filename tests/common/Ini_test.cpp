@@ -106,7 +106,7 @@ TEST(Ini, InteiroForaDaFaixaEFalhaDeConversao) {
     EXPECT_THROW(ini.lerInteiro("LINHA", "Aba", 1), ErroConversao);
 }
 
-TEST(Ini, CtrlZEndsTheTextAndIsKeptOnARewrite) {
+TEST(Ini, CtrlZTerminaOTextoEFicaAoReescrever) {
     // Old Windows tools end a text file with Ctrl-Z; CP/M-era ones pad the last record with more.
     const struct {
         const char* caso;

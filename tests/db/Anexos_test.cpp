@@ -29,7 +29,7 @@ class AnexosTeste : public BancoDeTeste {
     Consulta Qry_Geral{AIBQOR, QStringLiteral("Qry_Geral")};
 };
 
-TEST_P(AnexosTeste, ASwitchBackSelectsTheAttachmentKeptForTheDatabase) {
+TEST_P(AnexosTeste, AVoltaSelecionaOAnexoGuardadoParaOBanco) {
     AIBQOR.TrocarBanco(outra);
     AIBQOR.TrocarBanco(banco);
     AIBQOR.TrocarBanco(outra);
@@ -45,7 +45,7 @@ TEST_P(AnexosTeste, ASwitchBackSelectsTheAttachmentKeptForTheDatabase) {
     EXPECT_FALSE(Qry_Geral.aberta());
 }
 
-TEST_P(AnexosTeste, AWriteOnOneAttachmentIsSeenAtOnceByAReadOnAnotherOfTheSameDatabase) {
+TEST_P(AnexosTeste, UmaEscritaNumAnexoEVistaNaHoraPorUmaLeituraNoutroDoMesmoBanco) {
     Conexao outroUsuario;
     credenciar(outroUsuario);
     outroUsuario.TrocarBanco(banco);
@@ -73,7 +73,7 @@ TEST_P(AnexosTeste, AWriteOnOneAttachmentIsSeenAtOnceByAReadOnAnotherOfTheSameDa
     EXPECT_EQ(Qry_Geral.inteiro("n"), 1);
 }
 
-TEST_P(AnexosTeste, ASwitchAfterTheDatabaseFailedAttachesItAgain) {
+TEST_P(AnexosTeste, UmaTrocaDepoisDeOBancoFalharOAnexaDeNovo) {
     Qry_Geral.LerConsulta("select Nome from Produtos where Codigo = 1000001");
     ASSERT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
     // The administrator ends every user attachment of the database.
@@ -95,7 +95,7 @@ TEST_P(AnexosTeste, ASwitchAfterTheDatabaseFailedAttachesItAgain) {
     EXPECT_EQ(AIBQOR.anexosAbertos(), 2);
 }
 
-TEST_P(AnexosTeste, AReadNamingTheConnectionsOwnFailedDatabaseAttachesItAgainForBoth) {
+TEST_P(AnexosTeste, UmaLeituraQueNomeiaOBancoFalhoDaPropriaConexaoOAnexaDeNovoParaAmbas) {
     encerrarAnexos(banco, QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0"));
     Qry_Geral.LerConsultaEm(banco, "select Nome from Produtos where Codigo = 1000001");
     EXPECT_EQ(Qry_Geral.texto("Nome"), QString("PNEU"));
@@ -106,7 +106,7 @@ TEST_P(AnexosTeste, AReadNamingTheConnectionsOwnFailedDatabaseAttachesItAgainFor
     EXPECT_EQ(AIBQOR.anexosAbertos(), 1);
 }
 
-TEST_P(AnexosTeste, AReadOfTheSupportDatabaseLeavesTheConnectionOnTheStore) {
+TEST_P(AnexosTeste, UmaLeituraDoBancoDeSuporteDeixaAConexaoNaLoja) {
     const QString suporte = novoSuporteAqui();
     executar(suporte, {"insert into VALORES_PADRAO (VALOR) values (9.9)"});
     Consulta qry_Geral2(AIBQOR, QStringLiteral("qry_Geral2"));
@@ -125,7 +125,7 @@ TEST_P(AnexosTeste, AReadOfTheSupportDatabaseLeavesTheConnectionOnTheStore) {
 // A return to the database the connection is on (after a read of the support database) keeps
 // its attachment; when that one was ended meanwhile, the next read or write still runs, on a
 // fresh attachment, and a read of the support database that finds its attachment ended too.
-TEST_P(AnexosTeste, AReturnToTheSameDatabaseWhoseAttachmentWasEndedStillReadsAndWrites) {
+TEST_P(AnexosTeste, UmaVoltaAoMesmoBancoDeAnexoEncerradoAindaLeEGrava) {
     const QString suporte = novoSuporteAqui();
     executar(suporte, {"insert into VALORES_PADRAO (VALOR) values (9.9)"});
     const QString fim = QStringLiteral("mon$attachment_id <> current_connection and mon$system_flag = 0");
@@ -149,7 +149,7 @@ TEST_P(AnexosTeste, AReturnToTheSameDatabaseWhoseAttachmentWasEndedStillReadsAnd
     EXPECT_EQ(Qry_Geral.real("Alvora1"), 12.0);
 }
 
-TEST_P(AnexosTeste, TheDeadlockRepairMakesAFreshAttachment) {
+TEST_P(AnexosTeste, OReparoDoDeadlockFazUmAnexoNovo) {
     Qry_Geral.LerConsulta("select Nome from Produtos");
     AIBQOR.reconectar();
     EXPECT_FALSE(Qry_Geral.aberta());
@@ -164,7 +164,7 @@ TEST_P(AnexosTeste, TheDeadlockRepairMakesAFreshAttachment) {
 // restore) took it, a switch to the kept attachment attaches afresh instead of going on with the
 // old file, and so does a write on the database the connection stayed on (after a read of the
 // support database): no write goes to the old file, where it would be lost.
-TEST_P(AnexosTeste, AKeptEmbeddedAttachmentWhoseFileWasReplacedIsAttachedAfreshBeforeASwitchOrAWrite) {
+TEST_P(AnexosTeste, UmAnexoEmbutidoGuardadoCujoArquivoFoiTrocadoEAnexadoDeNovoAntesDeUmaTrocaOuEscrita) {
     if (noServidor()) GTEST_SKIP() << "files of the embedded engine";
     const QString suporte = novoSuporteAqui();
     const QByteArray caminho = QFile::encodeName(banco);
@@ -228,7 +228,7 @@ TEST_P(AnexosTeste, AKeptEmbeddedAttachmentWhoseFileWasReplacedIsAttachedAfreshB
 // Over the server, a database shut down and brought back: the attachment the shutdown ended is
 // attached again at the next switch or return, whether a read or a write comes first, and a write
 // never goes to the dead attachment, also on the connection that stayed on the database.
-TEST_P(AnexosTeste, AnAttachmentEndedByAShutdownIsAttachedAgainAndNoWriteGoesToIt) {
+TEST_P(AnexosTeste, UmAnexoEncerradoPorShutdownEAnexadoDeNovoENenhumaEscritaVaiParaEle) {
     if (!noServidor()) GTEST_SKIP() << "a shutdown of the server's database";
     const QString suporte = novoSuporteAqui();
     const auto gfix = [&](const QStringList& argumentos) {

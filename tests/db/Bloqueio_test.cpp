@@ -13,7 +13,7 @@ namespace {
 
 class BloqueioTeste : public BancoDeTeste {};
 
-TEST_P(BloqueioTeste, AWriteOnARowAnotherTransactionHoldsEndsWithTheLockMessageAfterTheTimeout) {
+TEST_P(BloqueioTeste, EscritaNumaLinhaPresaPorOutraTransacaoTerminaComAMensagemDeBloqueioAposOPrazo) {
     const QString banco = novaLojaAqui();
     executar(banco, {"insert into Produtos (Codigo, Alvora1, Alvora2) values (1000001, 10, 1)"});
     Conexao AIBQOR;
@@ -64,7 +64,7 @@ TEST_P(BloqueioTeste, AWriteOnARowAnotherTransactionHoldsEndsWithTheLockMessageA
 INSTANTIATE_TEST_SUITE_P(Acessos, BloqueioTeste, testing::Values(Acesso::Embutido, Acesso::Servidor),
                          nomeAcesso);
 
-TEST(EsperaBloqueio, TenSecondsUnlessTheEnvironmentSetsAnother) {
+TEST(EsperaBloqueio, DezSegundosSalvoSeOAmbienteDefinirOutro) {
     struct Caso {
         const char* valor; // nullptr: not set
         int segundos;

@@ -20,7 +20,7 @@ class ConexaoTeste : public BancoDeTeste {
     Consulta qryGeral{AIBQOR, QStringLiteral("qryGeral")};
 };
 
-TEST_P(ConexaoTeste, ReadWithoutRowsGivesZeroValuesForEveryColumn) {
+TEST_P(ConexaoTeste, LeituraSemLinhasDaValoresZeroEmCadaColuna) {
     Qry_Geral.LerConsulta("select Codigo, Nome, Alvora1, ultima_chegada from Produtos where Codigo = :Codigo",
                           {{"Codigo", 1000001}});
     EXPECT_TRUE(Qry_Geral.aberta());
@@ -35,7 +35,7 @@ TEST_P(ConexaoTeste, ReadWithoutRowsGivesZeroValuesForEveryColumn) {
     EXPECT_EQ(Qry_Geral.dataHora("ultima_chegada"), dataZero().startOfDay());
 }
 
-TEST_P(ConexaoTeste, ColumnsAreFoundByNameWithoutRegardToCaseInAnyOrder) {
+TEST_P(ConexaoTeste, ColunasSaoAchadasPeloNomeSemContarMaiusculasEmQualquerOrdem) {
     executar(banco, {"insert into Produtos (Codigo, Nome, Alvora1) values (1000001, 'PNEU', 12.5)"});
     Qry_Geral.LerConsulta("select Codigo, Nome, Alvora1, Nome as \"Preço\", Codigo as codigo2 from Produtos");
     const QString alvora = QStringLiteral("alvora1");
@@ -50,7 +50,7 @@ TEST_P(ConexaoTeste, ColumnsAreFoundByNameWithoutRegardToCaseInAnyOrder) {
     EXPECT_THROW(Qry_Geral.texto("Codig"), ErroBanco);
 }
 
-TEST_P(ConexaoTeste, NullColumnsReadAsZeroValues) {
+TEST_P(ConexaoTeste, ColunasNulasLemComoValoresZero) {
     executar(banco, {"insert into Produtos (Codigo) values (1000001)"});
     Qry_Geral.LerConsulta("select Codigo_Referencia, Nome, Alvora1, Quant1, ultima_chegada from Produtos");
     ASSERT_EQ(Qry_Geral.quantidade(), 1);
@@ -62,7 +62,7 @@ TEST_P(ConexaoTeste, NullColumnsReadAsZeroValues) {
     EXPECT_EQ(Qry_Geral.data("ultima_chegada"), dataZero());
 }
 
-TEST_P(ConexaoTeste, ParametersOfEveryTypeAreBoundByName) {
+TEST_P(ConexaoTeste, ParametrosDeTodoTipoSaoLigadosPeloNome) {
     const QDate entrada(2024, 3, 15);
     const QTime hora(14, 30, 5);
     const QDateTime quando(QDate(2024, 3, 16), QTime(9, 15, 0));
@@ -102,7 +102,7 @@ TEST_P(ConexaoTeste, ParametersOfEveryTypeAreBoundByName) {
     EXPECT_EQ(Qry_Geral.texto("data_hora"), QString("16/03/2024 09:15:00"));
 }
 
-TEST_P(ConexaoTeste, ParameterNamesMatchWithoutRegardToCaseAndQuotedColonsStayText) {
+TEST_P(ConexaoTeste, NomesDeParametroBatemSemContarMaiusculasEDoisPontosEntreAspasFicamTexto) {
     qryGeral.ExecutarComando("Update or Insert Into Calculo (Codigo, Vlr_BALCAO1, Arquivo) Values (:Codigo, "
                              ":Vlr_Balcao1, ':nao_e_parametro') MATCHING (codigo)",
                              {{"CODIGO", 1000001}, {"Vlr_BALCAO1", 10.5}});
@@ -113,7 +113,7 @@ TEST_P(ConexaoTeste, ParameterNamesMatchWithoutRegardToCaseAndQuotedColonsStayTe
     EXPECT_EQ(Qry_Geral.texto("arquivo"), QString(":nao_e_parametro"));
 }
 
-TEST_P(ConexaoTeste, TextBoundToANumericColumnIsConvertedByTheServerOrRefused) {
+TEST_P(ConexaoTeste, TextoLigadoAColunaNumericaEConvertidoPeloServidorOuRecusado) {
     const QString sql =
         "Update or Insert into n_promocao (produto, flag1) Values (:produto, :promocao) Matching (Produto)";
     qryGeral.ExecutarComando(sql, {{"produto", QString("1000001")}, {"promocao", 7}});
@@ -131,16 +131,16 @@ TEST_P(ConexaoTeste, TextBoundToANumericColumnIsConvertedByTheServerOrRefused) {
     EXPECT_EQ(Qry_Geral.inteiro("flag1"), 7);
 }
 
-TEST_P(ConexaoTeste, ValueForAParameterTheStatementLacksIsRefused) {
+TEST_P(ConexaoTeste, ValorParaUmParametroQueOComandoNaoTemERecusado) {
     EXPECT_THROW(Qry_Geral.LerConsulta("select Codigo from Produtos", {{"Codigo", 1}}), ErroBanco);
 }
 
-TEST_P(ConexaoTeste, ColumnTheReadDidNotReturnIsRefused) {
+TEST_P(ConexaoTeste, ColunaQueALeituraNaoDevolveuERecusada) {
     Qry_Geral.LerConsulta("select Codigo from Produtos");
     EXPECT_THROW(Qry_Geral.texto("Nome"), ErroBanco);
 }
 
-TEST_P(ConexaoTeste, FailingWriteLeavesEarlierWritesCommittedAndTheNextWriteWorks) {
+TEST_P(ConexaoTeste, EscritaQueFalhaDeixaAsAnterioresConfirmadasEAProximaFunciona) {
     const QString inserir = "insert into Produtos (Codigo, Nome) values (:Codigo, :Nome)";
     qryGeral.ExecutarComando(inserir, {{"Codigo", 1000001}, {"Nome", QString("PRIMEIRO")}});
     try {
@@ -159,7 +159,7 @@ TEST_P(ConexaoTeste, FailingWriteLeavesEarlierWritesCommittedAndTheNextWriteWork
     EXPECT_EQ(Qry_Geral.texto("Nome"), QString("SEGUNDO"));
 }
 
-TEST_P(ConexaoTeste, SwitchingTheDatabaseClosesTheOpenQuery) {
+TEST_P(ConexaoTeste, TrocarDeBancoFechaAConsultaAberta) {
     executar(banco, {"insert into Produtos (Codigo, Nome) values (1000001, 'A')"});
     const QString outra = novaLojaAqui(QStringLiteral("outra"));
     Qry_Geral.LerConsulta("select Codigo, Nome from Produtos");
@@ -177,7 +177,7 @@ TEST_P(ConexaoTeste, SwitchingTheDatabaseClosesTheOpenQuery) {
     EXPECT_EQ(Qry_Geral.inteiro("n"), 0);
 }
 
-TEST_P(ConexaoTeste, AccentedTextsRoundTripThroughWin1252Columns) {
+TEST_P(ConexaoTeste, TextosAcentuadosVaoEVoltamPorColunasWin1252) {
     qryGeral.ExecutarComando(
         "insert into Produtos (Codigo, Nome, Obs) values (:Codigo, :Nome, :Obs)",
         {{"Codigo", 1000001}, {"Nome", QString("TALUÇENA")}, {"Obs", QString("Cálculos")}});
@@ -192,7 +192,7 @@ TEST_P(ConexaoTeste, AccentedTextsRoundTripThroughWin1252Columns) {
     EXPECT_EQ(Qry_Geral.inteiro("Codigo"), 1000002);
 }
 
-TEST_P(ConexaoTeste, ReadKeepsItsRowsWhileWritesOnAnotherPairCommit) {
+TEST_P(ConexaoTeste, LeituraMantemSuasLinhasEnquantoEscritasNoutroParConfirmam) {
     executar(banco,
              {"insert into Produtos (Codigo, Codigo_Referencia, Alvora1) values (1000001, 1000001, 10)",
               "insert into Produtos (Codigo, Codigo_Referencia, Alvora1) values (5000001, 1000001, 9)",
@@ -214,7 +214,7 @@ TEST_P(ConexaoTeste, ReadKeepsItsRowsWhileWritesOnAnotherPairCommit) {
     EXPECT_DOUBLE_EQ(Qry_Geral.real("total"), 27.0);
 }
 
-TEST_P(ConexaoTeste, StoredProcedureSetsTheFourQuantities) {
+TEST_P(ConexaoTeste, ProcedimentoArmazenadoDefineAsQuatroQuantidades) {
     executar(banco, {"insert into Produtos (Codigo) values (1000001)"});
     qryGeral.ExecutarComando("execute procedure produtos_atualiza_quant(1000001, 1, 2, 3, 4)");
     Qry_Geral.LerConsulta("select quant1, quant2, quant3, quant4 from produtos where codigo = 1000001");
@@ -222,7 +222,7 @@ TEST_P(ConexaoTeste, StoredProcedureSetsTheFourQuantities) {
     EXPECT_EQ(Qry_Geral.inteiro("quant4"), 4);
 }
 
-TEST_P(ConexaoTeste, CursorWalksTheRowsAndThePastEndKeepsTheLastRow) {
+TEST_P(ConexaoTeste, CursorPercorreAsLinhasEAlemDoFimFicaNaUltima) {
     executar(banco, {"insert into Produtos (Codigo) values (1000001)",
                      "insert into Produtos (Codigo) values (1000002)"});
     Qry_Geral.LerConsulta("select Codigo from Produtos order by Codigo");
@@ -235,7 +235,7 @@ TEST_P(ConexaoTeste, CursorWalksTheRowsAndThePastEndKeepsTheLastRow) {
     EXPECT_EQ(Qry_Geral.inteiro("Codigo"), 1000001);
 }
 
-TEST_P(ConexaoTeste, AColumnFoundOnceReadsEveryRowAsItsNameDoes) {
+TEST_P(ConexaoTeste, ColunaAchadaUmaVezLeCadaLinhaComoSeuNomeLeria) {
     EXPECT_EQ(Qry_Geral.coluna("Codigo").indice, -1); // no read yet: reads as nothing
     EXPECT_EQ(Qry_Geral.inteiro(Qry_Geral.coluna("Codigo")), 0);
     executar(banco,
@@ -263,7 +263,7 @@ TEST_P(ConexaoTeste, AColumnFoundOnceReadsEveryRowAsItsNameDoes) {
     EXPECT_EQ(Qry_Geral.inteiro(codigo), 0);
 }
 
-TEST_P(ConexaoTeste, EveryStatementIsCounted) {
+TEST_P(ConexaoTeste, CadaComandoEContado) {
     const long long antes = AIBQOR.comandos();
     Qry_Geral.LerConsulta("select count(*) from Produtos");
     qryGeral.ExecutarComando("delete from Tabela where promocao in ('NULO')");
@@ -271,7 +271,7 @@ TEST_P(ConexaoTeste, EveryStatementIsCounted) {
     EXPECT_EQ(AIBQOR.comandos() - antes, 3);
 }
 
-TEST_P(ConexaoTeste, DatabaseThatCannotBeOpenedFailsAndLeavesTheConnectionClosed) {
+TEST_P(ConexaoTeste, BancoQueNaoAbreFalhaEDeixaAConexaoFechada) {
     const QString inexistente =
         (noServidor() ? QStringLiteral("localhost:") : QString()) + pastaTemporaria() + "/nao-existe.fdb";
     EXPECT_THROW(AIBQOR.TrocarBanco(inexistente), ErroBanco);
@@ -285,7 +285,7 @@ TEST_P(ConexaoTeste, DatabaseThatCannotBeOpenedFailsAndLeavesTheConnectionClosed
 INSTANTIATE_TEST_SUITE_P(Acessos, ConexaoTeste, testing::Values(Acesso::Embutido, Acesso::Servidor),
                          nomeAcesso);
 
-TEST(CitarSql, QuotesTextAndDoublesInnerQuotes) {
+TEST(CitarSql, CitaOTextoEDobraAsAspasInternas) {
     EXPECT_EQ(citarSql("PERMISSAO_CALCULO"), QString("'PERMISSAO_CALCULO'"));
     EXPECT_EQ(citarSql("D'AVILA"), QString("'D''AVILA'"));
     EXPECT_EQ(citarSql(""), QString("''"));

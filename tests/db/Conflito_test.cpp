@@ -16,7 +16,7 @@ namespace {
 
 class ConflitoTeste : public BancoDeTeste {};
 
-TEST_P(ConflitoTeste, WriteBlockedByAnotherUsersUpdateFailsWithDeadlockOnceTheOtherCommits) {
+TEST_P(ConflitoTeste, EscritaBarradaPelaAlteracaoDeOutroUsuarioFalhaComDeadlockQuandoOOutroConfirma) {
     const QString banco = novaLojaAqui();
     executar(banco, {"insert into Produtos (Codigo, Alvora1) values (1000001, 10)"});
 

@@ -18,7 +18,7 @@ QString script(const QString& nome, const QByteArray& ddl) {
     return caminho;
 }
 
-TEST(CriacaoBanco, CreatesAWin1252DatabaseFromTheScript) {
+TEST(CriacaoBanco, CriaUmBancoWin1252PeloScript) {
     const QString banco = teste::pastaTemporaria() + "/criado.fdb";
     criarBanco(banco, script("criado.sql", "CREATE TABLE Teste (Nome VARCHAR(20));\n"));
     Conexao c;
@@ -33,7 +33,7 @@ TEST(CriacaoBanco, CreatesAWin1252DatabaseFromTheScript) {
     EXPECT_EQ(q.inteiro("n"), 0);
 }
 
-TEST(CriacaoBanco, FailingScriptReportsIsqlsMessage) {
+TEST(CriacaoBanco, ScriptQueFalhaRelataAMensagemDoIsql) {
     const QString banco = teste::pastaTemporaria() + "/falho.fdb";
     try {
         criarBanco(
@@ -45,7 +45,7 @@ TEST(CriacaoBanco, FailingScriptReportsIsqlsMessage) {
     }
 }
 
-TEST(CriacaoBanco, MissingScriptOrExistingDatabaseFails) {
+TEST(CriacaoBanco, ScriptAusenteOuBancoExistenteFalha) {
     EXPECT_THROW(
         criarBanco(teste::pastaTemporaria() + "/sem-script.fdb", teste::pastaTemporaria() + "/nao.sql"),
         Erro);

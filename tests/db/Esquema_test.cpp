@@ -409,7 +409,7 @@ class EsquemaTeste : public testing::Test {
     }
 };
 
-TEST_F(EsquemaTeste, StoreDatabaseRunsEveryStatementOfTheSystem) {
+TEST_F(EsquemaTeste, BancoDaLojaExecutaCadaComandoDoSistema) {
     const QString banco = novaLoja();
     executar(banco,
              {"insert into Produtos (Codigo, Codigo_Referencia, Nome, Tabela) values (1000001, 1000001, "
@@ -419,7 +419,7 @@ TEST_F(EsquemaTeste, StoreDatabaseRunsEveryStatementOfTheSystem) {
     rodar(banco, comandosDaLoja());
 }
 
-TEST_F(EsquemaTeste, ProductQueryFindsTheFamilysPromotionalCodes) {
+TEST_F(EsquemaTeste, ConsultaDoProdutoAchaOsCodigosPromocionaisDaFamilia) {
     const QString banco = novaLoja();
     executar(banco,
              {"insert into Produtos (Codigo, Codigo_Referencia, Nome) values (1000001, 1000001, 'PNEU')",

@@ -112,7 +112,7 @@ const Caso kCasos[] = {
      [](const QString& c, Registro&) { ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0), 0); }, false},
 };
 
-TEST(LeitorRegistro, AfterAnyChangeOfTheFileGivesWhatReadingItAnewGives) {
+TEST(LeitorRegistro, DepoisDeQualquerMudancaDoArquivoDaOQueUmaLeituraNovaDa) {
     QTemporaryDir pasta;
     struct Estado {
         QString caminho;
@@ -146,7 +146,7 @@ TEST(LeitorRegistro, AfterAnyChangeOfTheFileGivesWhatReadingItAnewGives) {
     }
 }
 
-TEST(LeitorRegistro, AFileRewrittenWithTheSameSizeRightAfterItWasReadIsReadAgain) {
+TEST(LeitorRegistro, ArquivoReescritoComOMesmoTamanhoLogoAposSerLidoELidoDeNovo) {
     // Both writes may fall in the same tick of the file system's clock: every field of the
     // file's identity stays as it was.
     QTemporaryDir pasta;

@@ -32,7 +32,7 @@ class PermissoesTeste : public BancoDeTeste {
     Consulta Qry_Geral{AIBQOR, QStringLiteral("Qry_Geral")};
 };
 
-TEST_P(PermissoesTeste, GrantedToAUserListedByWholeNameInARowOfTheSettingWithAPositiveId) {
+TEST_P(PermissoesTeste, ConcedidaAoUsuarioListadoPeloNomeInteiroNumaLinhaDaConfiguracaoComIdPositivo) {
     struct Linha {
         int id;
         QString nome, valor;
@@ -70,7 +70,7 @@ TEST_P(PermissoesTeste, GrantedToAUserListedByWholeNameInARowOfTheSettingWithAPo
     }
 }
 
-TEST_P(PermissoesTeste, AnyRowThatListsTheUserGrantsInOneReadOfTheSetting) {
+TEST_P(PermissoesTeste, QualquerLinhaQueListaOUsuarioConcedeNumaLeituraDaConfiguracao) {
     // A fresh table, so the rows are found in the order they were written: the first row the LIKE
     // finds for "ANA" lists MARIANA only, a later one lists ANA. The same for every user-list setting.
     const struct {
@@ -109,7 +109,7 @@ TEST_P(PermissoesTeste, AnyRowThatListsTheUserGrantsInOneReadOfTheSetting) {
         }
 }
 
-TEST_P(PermissoesTeste, ProtectedPromotionsAndTheUserComeFromTheSameValue) {
+TEST_P(PermissoesTeste, PromocoesProtegidasEOUsuarioVemDoMesmoValor) {
     propriedade(7, "PERMISSAO_CALCULO_PROMOCOES", R"("promocoes": "10;20", "usuarios": "U;ANA")");
     QStringList protegidas;
     EXPECT_TRUE(LerPermissaoPromocoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "U", protegidas));
@@ -120,13 +120,13 @@ TEST_P(PermissoesTeste, ProtectedPromotionsAndTheUserComeFromTheSameValue) {
     EXPECT_EQ(AIBQOR.banco(), loja);
 }
 
-TEST_P(PermissoesTeste, NoPromotionsRowGrantsEveryoneAndEmptiesTheList) {
+TEST_P(PermissoesTeste, SemLinhaDePromocoesTodosTemPermissaoEAListaFicaVazia) {
     QStringList protegidas{"99"};
     EXPECT_TRUE(LerPermissaoPromocoes(AIBQOR, Qry_Geral, suporte, BancoAtual, "ANA", protegidas));
     EXPECT_TRUE(protegidas.isEmpty());
 }
 
-TEST_P(PermissoesTeste, UnreachableSupportDatabaseFailsAfterTheConnectionIsBackOnTheStore) {
+TEST_P(PermissoesTeste, SuporteInalcancavelFalhaDepoisDeAConexaoVoltarALoja) {
     const QString inexistente =
         (noServidor() ? QStringLiteral("localhost:") : QString()) + pastaTemporaria() + "/sem-suporte.fdb";
     EXPECT_THROW(LerPermissao(AIBQOR, Qry_Geral, inexistente, BancoAtual, PERMISSAO_CALCULO, "ANA"),
@@ -141,14 +141,14 @@ TEST_P(PermissoesTeste, UnreachableSupportDatabaseFailsAfterTheConnectionIsBackO
     EXPECT_TRUE(AIBQOR.conectado());
 }
 
-TEST_P(PermissoesTeste, FailingReadInTheSupportDatabaseAlsoReturnsToTheStore) {
+TEST_P(PermissoesTeste, LeituraQueFalhaNoSuporteTambemVoltaALoja) {
     const QString semTabela = novaLojaAqui(QStringLiteral("sem-propriedade")); // a store has no Propriedade
     EXPECT_THROW(LerPermissao(AIBQOR, Qry_Geral, semTabela, BancoAtual, PERMISSAO_CALCULO, "ANA"), ErroBanco);
     EXPECT_EQ(AIBQOR.banco(), loja);
     EXPECT_TRUE(AIBQOR.conectado());
 }
 
-TEST_P(PermissoesTeste, FourReadsSetEachFlagAndAFailureKeepsTheFlagsNotYetRead) {
+TEST_P(PermissoesTeste, QuatroLeiturasDefinemCadaFlagEUmaFalhaMantemAsAindaNaoLidas) {
     propriedade(1, "PERMISSAO_CALCULO_50000", "ANA");
     propriedade(2, "PERMISSAO_CALCULO", "ANA");
     propriedade(3, "PERMISSAO_CALCULO_PROMOCOES", R"("promocoes": "5", "usuarios": "JOAO")");
@@ -176,7 +176,7 @@ TEST_P(PermissoesTeste, FourReadsSetEachFlagAndAFailureKeepsTheFlagsNotYetRead) 
 INSTANTIATE_TEST_SUITE_P(Acessos, PermissoesTeste, testing::Values(Acesso::Embutido, Acesso::Servidor),
                          nomeAcesso);
 
-TEST(ListaUsuario, NameCountsOnlyWhenNoNameCharacterTouchesIt) {
+TEST(ListaUsuario, NomeSoContaQuandoNenhumCaractereDeNomeEncostaNele) {
     const struct {
         const char* valor;
         const char* usuario;
@@ -204,7 +204,7 @@ TEST(ListaUsuario, NameCountsOnlyWhenNoNameCharacterTouchesIt) {
             << c.valor << " / " << c.usuario;
 }
 
-TEST(PromocoesProtegidasDe, FirstFieldsQuotedValueSplitAtSemicolons) {
+TEST(PromocoesProtegidasDe, ValorEntreAspasDoPrimeiroCampoDivididoNosPontoEVirgulas) {
     const struct {
         const char* valor;
         QStringList lista;

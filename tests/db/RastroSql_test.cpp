@@ -15,7 +15,7 @@ void guardar(QtMsgType, const QMessageLogContext& contexto, const QString& texto
     if (rastro && QByteArray(contexto.category) == "tarifex.sql") rastro->append(texto);
 }
 
-TEST(RastroSql, TheQuantityProcedureShowsItsArgumentsMasked) {
+TEST(RastroSql, OProcedimentoDeQuantidadesMostraSeusArgumentosMascarados) {
     struct Caso {
         const char* sql;
         const char* mostrado;
@@ -32,7 +32,7 @@ TEST(RastroSql, TheQuantityProcedureShowsItsArgumentsMasked) {
         EXPECT_EQ(textoDoRastro(QString::fromUtf8(c.sql)), QString::fromUtf8(c.mostrado)) << c.sql;
 }
 
-TEST(RastroSql, TheTraceOfAProcedureCallOnTheDatabaseHoldsNoValue) {
+TEST(RastroSql, ORastroDeUmaChamadaDeProcedimentoNoBancoNaoTrazValor) {
     const QString banco = novaLoja();
     executar(banco, {"insert into Produtos (Codigo) values (1000001)"});
     Conexao AIBQOR;

@@ -28,7 +28,7 @@ class RegistroTeste : public testing::Test {
     Registro registro;
 };
 
-TEST_F(RegistroTeste, MissingFileKeepsWhatTheRegistryHeld) {
+TEST_F(RegistroTeste, ArquivoAusenteMantemOQueORegistroTinha) {
     LerRegistroLojas(pasta.path() + "/dbconfig.ini", registro);
     EXPECT_TRUE(registro.empty());
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString());
@@ -39,7 +39,7 @@ TEST_F(RegistroTeste, MissingFileKeepsWhatTheRegistryHeld) {
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString("srv:/a.fdb"));
 }
 
-TEST_F(RegistroTeste, FileWithOnlySuporteGivesEveryStoreItsBuiltInPath) {
+TEST_F(RegistroTeste, ArquivoSoComSuporteDaACadaLojaSeuCaminhoEmbutido) {
     LerRegistroLojas(ini("[DB]\r\nSUPORTE=srv:/suporte.fdb\r\n"), registro);
     EXPECT_EQ(registro.size(), 14u);
     EXPECT_EQ(caminhoSuporte(registro), QString("srv:/suporte.fdb"));
@@ -67,13 +67,13 @@ TEST_F(RegistroTeste, FileWithOnlySuporteGivesEveryStoreItsBuiltInPath) {
             << c.loja;
 }
 
-TEST_F(RegistroTeste, MissingSuporteGivesTheBuiltInSupportPath) {
+TEST_F(RegistroTeste, SemSuporteFicaOCaminhoEmbutidoDoSuporte) {
     LerRegistroLojas(ini("[DB]\r\nALVORA=srv:/alvora.fdb\r\n"), registro);
     EXPECT_EQ(caminhoSuporte(registro), servidor + ":d:\\qor\\dados\\qorsuporte.fdb");
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString("srv:/alvora.fdb"));
 }
 
-TEST_F(RegistroTeste, StoresWhoseKeyDiffersFromTheirTextReadTheirOwnKey) {
+TEST_F(RegistroTeste, LojasCujaChaveDifereDoTextoLemSuaPropriaChave) {
     LerRegistroLojas(ini("[DB]\r\nTALUCENA=srv:/talucena.fdb\r\nROSVALE=srv:/rosvale.fdb\r\n"
                          "TALUÇENA=errado\r\nROSVALEG=errado\r\n"),
                      registro);
@@ -83,24 +83,24 @@ TEST_F(RegistroTeste, StoresWhoseKeyDiffersFromTheirTextReadTheirOwnKey) {
     EXPECT_EQ(chaveDaLoja("ROSVALEG"), QString("ROSVALE"));
 }
 
-TEST_F(RegistroTeste, KeyPresentWithEmptyValueGivesAnEmptyPath) {
+TEST_F(RegistroTeste, ChavePresenteComValorVazioDaCaminhoVazio) {
     LerRegistroLojas(ini("[DB]\r\nSUPORTE=srv:/s.fdb\r\nTIRSO=\r\n"), registro);
     EXPECT_EQ(caminhoDaLoja(registro, "TIRSO"), QString());
     EXPECT_EQ(caminhoDaLoja(registro, "MIRANTEL"), servidor + ":d:\\qor\\lojas\\mirantel\\dados\\qor.fdb");
 }
 
-TEST_F(RegistroTeste, OtherSectionsAreIgnoredAndKeysMatchWithoutRegardToCase) {
+TEST_F(RegistroTeste, OutrasSecoesSaoIgnoradasEChavesBatemSemContarMaiusculas) {
     LerRegistroLojas(ini("[OUTRA]\r\nALVORA=nao\r\n[db]\r\nalvora=srv:/alvora.fdb\r\n"), registro);
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString("srv:/alvora.fdb"));
 }
 
-TEST_F(RegistroTeste, RereadingReplacesEveryPath) {
+TEST_F(RegistroTeste, RelerSubstituiCadaCaminho) {
     LerRegistroLojas(ini("[DB]\r\nALVORA=srv:/um.fdb\r\n"), registro);
     LerRegistroLojas(ini("[DB]\r\nALVORA=srv:/dois.fdb\r\n"), registro);
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString("srv:/dois.fdb"));
 }
 
-TEST(Lojas, StoreTextsAreComparedExactly) {
+TEST(Lojas, TextosDasLojasSaoComparadosExatamente) {
     Registro registro{{"ALVORA", "srv:/a.fdb"}, {"TALUCENA", "srv:/t.fdb"}};
     EXPECT_EQ(caminhoDaLoja(registro, "alvora"), QString());
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA "), QString());
@@ -108,7 +108,7 @@ TEST(Lojas, StoreTextsAreComparedExactly) {
     EXPECT_EQ(caminhoDaLoja(registro, "TALUÇENA"), QString("srv:/t.fdb"));
 }
 
-TEST(Lojas, GrupoBikeIsDunaveroKqt1AndKqLumioOnly) {
+TEST(Lojas, GrupoBikeESoDunaveroKqt1EKqLumio) {
     const QStringList grupo = {"DUNAVERO", "KQT-1", "KQ-LUMIO"};
     for (const DefinicaoLoja& d : definicoesLojas())
         EXPECT_EQ(ehGrupoBike(d.texto), grupo.contains(d.texto)) << d.texto.toStdString();
@@ -117,7 +117,7 @@ TEST(Lojas, GrupoBikeIsDunaveroKqt1AndKqLumioOnly) {
     EXPECT_FALSE(ehGrupoBike("dunavero"));
 }
 
-TEST(Lojas, ThirteenStoresInTheSelectorsOrder) {
+TEST(Lojas, TrezeLojasNaOrdemDoSeletor) {
     QStringList textos;
     for (const DefinicaoLoja& d : definicoesLojas())
         textos << d.texto;
@@ -148,7 +148,7 @@ TEST_F(RegistroTeste, DbconfigQueNaoEIniEErroComONomeDoArquivo) {
     EXPECT_EQ(registro, antes);
 }
 
-TEST_F(RegistroTeste, DbconfigEndedByCtrlZIsReadUpToIt) {
+TEST_F(RegistroTeste, DbconfigTerminadoPorCtrlZELidoAteEle) {
     // Files written by old Windows tools end with Ctrl-Z.
     LerRegistroLojas(ini("[DB]\r\nALVORA=srv:/alvora.fdb\r\nSUPORTE=srv:/suporte.fdb\r\n\x1A"), registro);
     EXPECT_EQ(caminhoDaLoja(registro, "ALVORA"), QString("srv:/alvora.fdb"));

@@ -26,7 +26,7 @@ class ValoresTeste : public BancoDeTeste {
     Consulta Qry_Geral{AIBQOR, QStringLiteral("Qry_Geral")};
 };
 
-TEST_P(ValoresTeste, EveryByteOfAWindows1252ColumnReadsAsWindowsMapsItAndIsWrittenBackUnchanged) {
+TEST_P(ValoresTeste, CadaByteDeUmaColunaWindows1252LeComoOWindowsOMapeiaEVoltaIntacto) {
     struct Caso {
         const char* hexa;
         char16_t caractere;
@@ -60,7 +60,7 @@ TEST_P(ValoresTeste, EveryByteOfAWindows1252ColumnReadsAsWindowsMapsItAndIsWritt
     }
 }
 
-TEST_P(ValoresTeste, TheEmptyTextIsStoredAsTheEmptyTextAndOnlyANullValueAsNull) {
+TEST_P(ValoresTeste, OTextoVazioEGuardadoComoTextoVazioESoOValorNuloComoNulo) {
     struct Caso {
         const char* nome;
         QVariant valor;
@@ -91,7 +91,7 @@ TEST_P(ValoresTeste, TheEmptyTextIsStoredAsTheEmptyTextAndOnlyANullValueAsNull) 
     }
 }
 
-TEST_P(ValoresTeste, IntegersAreBoundWithTheir64Bits) {
+TEST_P(ValoresTeste, InteirosSaoLigadosComSeus64Bits) {
     executar(banco, {"insert into Produtos (Codigo, Quant1) values (1000001, 5)"});
     // 2^32 + 1000001 is no product code: cut to 32 bits it would find 1000001.
     try {
@@ -126,7 +126,7 @@ TEST_P(ValoresTeste, IntegersAreBoundWithTheir64Bits) {
     EXPECT_EQ(Qry_Geral.inteiro("Quant1"), 2147483647);
 }
 
-TEST_P(ValoresTeste, ATextOutsideTheCodePageIsRefusedByTheServerAndNothingIsWritten) {
+TEST_P(ValoresTeste, TextoForaDaPaginaDeCodigoERecusadoPeloServidorENadaEGravado) {
     try {
         Qry_Geral.ExecutarComando("insert into Produtos (Codigo, Nome) values (:Codigo, :Nome)",
                                   {{"Codigo", 1000001}, {"Nome", QString("PNEU 日本")}});

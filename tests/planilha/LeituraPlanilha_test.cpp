@@ -155,42 +155,36 @@ TEST(LeituraXlsx, TextosEmLinhaECelulasTipadas) {
 
 // Each bad file gives its own clear message, never a crash, a hang or an empty workbook.
 TEST(LeituraPlanilha, ArquivosRuins) {
-    const QString senha = u"está protegida por senha"_s;
-    const QString danificada = u"está danificada ou incompleta"_s;
-    const QString estranho = u"não é uma planilha do tipo .xlsx, .xls ou .ods"_s;
+    // One row a message, with the files that must give it.
     struct Caso {
-        QString arquivo, trecho;
+        QString trecho;
+        QStringList arquivos;
     } casos[] = {
-        {u"nao-existe.xlsx"_s, u"não foi encontrada"_s},
-        {u"vazia.xlsx"_s, u"está vazia"_s},
-        {u"senha.xlsx"_s, senha},
-        {u"senha.xls"_s, senha},
-        {u"senha.ods"_s, senha},
-        {u"corrompida.xlsx"_s, danificada},
-        {u"corrompida.xls"_s, danificada},
-        {u"truncada.xlsx"_s, danificada},
-        {u"truncada.xls"_s, danificada},
-        {u"truncada.ods"_s, danificada},
-        // An entry the zip lists but that cannot be opened (found by fuzzing).
-        {u"entrada_ilegivel.xlsx"_s, danificada},
-        {u"texto.xlsx"_s, estranho},
-        {u"texto.xls"_s, estranho},
-        {u"zip.xlsx"_s, estranho},
-        {u"."_s, u"não é um arquivo de planilha"_s},
+        {u"não foi encontrada"_s, {u"nao-existe.xlsx"_s}},
+        {u"está vazia"_s, {u"vazia.xlsx"_s}},
+        {u"está protegida por senha"_s, {u"senha.xlsx"_s, u"senha.xls"_s, u"senha.ods"_s}},
+        // entrada_ilegivel.xlsx: an entry the zip lists but that cannot be opened (found by fuzzing).
+        {u"está danificada ou incompleta"_s,
+         {u"corrompida.xlsx"_s, u"corrompida.xls"_s, u"truncada.xlsx"_s, u"truncada.xls"_s, u"truncada.ods"_s,
+          u"entrada_ilegivel.xlsx"_s}},
+        {u"não é uma planilha do tipo .xlsx, .xls ou .ods"_s,
+         {u"texto.xlsx"_s, u"texto.xls"_s, u"zip.xlsx"_s}},
+        {u"não é um arquivo de planilha"_s, {u"."_s}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.arquivo.toStdString());
-        QString caminho = fixture(c.arquivo);
-        try {
-            AbrirPlanilha(caminho);
-            ADD_FAILURE() << "opened";
-        } catch (const Erro& e) {
-            EXPECT_TRUE(e.mensagem().contains(c.trecho)) << e.mensagem().toStdString();
-            EXPECT_TRUE(e.mensagem().contains(caminho)) << e.mensagem().toStdString();
-            // A damaged file says what is wrong with it.
-            EXPECT_FALSE(e.mensagem().contains(u"()"_s)) << e.mensagem().toStdString();
+    for (const Caso& c : casos)
+        for (const QString& arquivo : c.arquivos) {
+            SCOPED_TRACE(arquivo.toStdString());
+            QString caminho = fixture(arquivo);
+            try {
+                AbrirPlanilha(caminho);
+                ADD_FAILURE() << "opened";
+            } catch (const Erro& e) {
+                EXPECT_TRUE(e.mensagem().contains(c.trecho)) << e.mensagem().toStdString();
+                EXPECT_TRUE(e.mensagem().contains(caminho)) << e.mensagem().toStdString();
+                // A damaged file says what is wrong with it.
+                EXPECT_FALSE(e.mensagem().contains(u"()"_s)) << e.mensagem().toStdString();
+            }
         }
-    }
 }
 
 // A pipe named like a spreadsheet is refused at once: reading it would wait for a writer forever.

@@ -2,6 +2,7 @@
 // file that repeats one cell over the grid; a sound workbook beyond them is told it is too large,
 // never that it is damaged.
 #include "common/Erro.h"
+#include "common/MensagemDoErro.h"
 #include "planilha/Planilha.h"
 
 #include <QFile>
@@ -18,12 +19,7 @@ namespace {
 const QString kAlemDoLimite = u"é maior do que este programa lê"_s;
 
 QString mensagemAoAbrir(const QString& caminho) {
-    try {
-        AbrirPlanilha(caminho);
-    } catch (const Erro& e) {
-        return e.mensagem();
-    }
-    return u"(abriu)"_s;
+    return teste::mensagemDoErro([&] { AbrirPlanilha(caminho); }, u"(abriu)"_s);
 }
 
 void gravar(const QString& caminho, const QByteArray& dados) {

@@ -39,14 +39,14 @@ class Ativacao : public testing::Test {
     Bancada b{QStringLiteral("ANA")};
 };
 
-TEST_F(Ativacao, UserWithoutTheCalculationPermissionDoesNotSeeTheActionButtons) {
+TEST_F(Ativacao, UsuarioSemPermissaoDeCalculoNaoVeOsBotoesDeAcao) {
     permitir(1, "PERMISSAO_CALCULO", "PEDRO");
     b.w->ProcessarAtivacao();
     EXPECT_FALSE(b.globais.PERMISSAO_CALCULO);
     EXPECT_FALSE(botoesVisiveis());
 }
 
-TEST_F(Ativacao, ReadsTheFourPermissionsOfTheUser) {
+TEST_F(Ativacao, LeAsQuatroPermissoesDoUsuario) {
     permitir(1, "PERMISSAO_CALCULO", "ANA;PEDRO");
     permitir(2, "PERMISSAO_CALCULO_50000", "PEDRO");
     permitir(3, "PERMISSAO_CALCULO_NEGATIVO", "ANA");
@@ -58,7 +58,7 @@ TEST_F(Ativacao, ReadsTheFourPermissionsOfTheUser) {
     EXPECT_TRUE(botoesVisiveis());
 }
 
-TEST_F(Ativacao, APermissionGrantedMeanwhileTakesEffectAtTheNextActivation) {
+TEST_F(Ativacao, PermissaoConcedidaNoMeioTempoValeNaProximaAtivacao) {
     b.w->ProcessarAtivacao();
     EXPECT_FALSE(botoesVisiveis());
     permitir(1, "PERMISSAO_CALCULO", "ANA");
@@ -66,7 +66,7 @@ TEST_F(Ativacao, APermissionGrantedMeanwhileTakesEffectAtTheNextActivation) {
     EXPECT_TRUE(botoesVisiveis());
 }
 
-TEST_F(Ativacao, ChecksTheMinimumPriceBoxAgainAndLeavesTheConnectionOnTheStore) {
+TEST_F(Ativacao, MarcaDeNovoACaixaDoPrecoMinimoEDeixaAConexaoNaLoja) {
     b.w->ctl("ePrecoMinimo").setMarcado(false);
     b.w->ProcessarAtivacao();
     EXPECT_TRUE(b.w->ctl("ePrecoMinimo").marcado());
@@ -74,7 +74,7 @@ TEST_F(Ativacao, ChecksTheMinimumPriceBoxAgainAndLeavesTheConnectionOnTheStore) 
     EXPECT_TRUE(b.w->AIBQOR.conectado());
 }
 
-TEST_F(Ativacao, ReadsTheStoreRegistryFromDbconfigIni) {
+TEST_F(Ativacao, LeORegistroDeLojasDoDbconfigIni) {
     const QString outra = novaLoja("tirso");
     QFile ini(b.pastaHost + "/dbconfig.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -88,7 +88,7 @@ TEST_F(Ativacao, ReadsTheStoreRegistryFromDbconfigIni) {
         << "a missing key has its default";
 }
 
-TEST_F(Ativacao, AnActivationAfterDbconfigIniChangedSeesTheNewPathAlsoWithTheSameSize) {
+TEST_F(Ativacao, AtivacaoDepoisDeMudarODbconfigIniVeOCaminhoNovoMesmoComOMesmoTamanho) {
     const QString caminho = b.pastaHost + "/dbconfig.ini";
     auto escrever = [&](const char* tirso) {
         QFile ini(caminho);
@@ -112,7 +112,7 @@ TEST_F(Ativacao, AnActivationAfterDbconfigIniChangedSeesTheNewPathAlsoWithTheSam
     EXPECT_EQ(b.globais.RegistroLojas["TIRSO"], "srv:/tr.fdb");
 }
 
-TEST_F(Ativacao, UnreachableSupportDatabaseReachesTheHandlerWithTheConnectionBackOnTheStore) {
+TEST_F(Ativacao, SuporteInalcancavelChegaAoTratadorComAConexaoDeVoltaNaLoja) {
     b.globais.PERMISSAO_CALCULO = true;
     QFile ini(b.pastaHost + "/dbconfig.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

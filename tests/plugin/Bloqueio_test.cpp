@@ -16,7 +16,7 @@ using namespace tarifex::teste;
 
 namespace {
 
-TEST(Bloqueio, APriceWriteOnARowAnotherUserHoldsReachesTheErrorHandlerWithTheServersMessage) {
+TEST(Bloqueio, GravarPrecoNumaLinhaPresaPorOutroUsuarioChegaAoTratadorComAMensagemDoServidor) {
     Bancada b;
     b.conectar();
     b.naLoja({"insert into Produtos (Codigo, Alvora1) values (1000001, 10)"});

@@ -44,7 +44,7 @@ std::future<QString> outroUsuario(const QString& banco, std::promise<void>& atua
     });
 }
 
-TEST(Deadlock, AWriteThatLosesToAnotherUsersUpdateReconnectsTheMainConnection) {
+TEST(Deadlock, EscritaQuePerdeParaAAlteracaoDeOutroUsuarioReconectaAConexaoPrincipal) {
     Bancada b;
     QFile::remove(b.pastaHost + "/QORError.log");
     b.conectar();
@@ -83,7 +83,7 @@ TEST(Deadlock, AWriteThatLosesToAnotherUsersUpdateReconnectsTheMainConnection) {
     EXPECT_TRUE(conteudo.contains("Objeto com foco......: eNF\r\n"));
 }
 
-TEST(Deadlock, TheWordWithACapitalDDoesNotReconnect) {
+TEST(Deadlock, APalavraComDMaiusculoNaoReconecta) {
     Bancada b;
     b.conectar();
     b.w->qry_Geral2.LerConsulta("select Codigo from Produtos");
@@ -94,7 +94,7 @@ TEST(Deadlock, TheWordWithACapitalDDoesNotReconnect) {
     EXPECT_TRUE(b.w->AIBQOR.conectado());
 }
 
-TEST(Deadlock, AReconnectionThatFailsIsLoggedAndShownAndNothingEscapesTheHandler) {
+TEST(Deadlock, ReconexaoQueFalhaERegistradaEMostradaENadaEscapaDoTratador) {
     Bancada b;
     b.conectar();
     QFile::remove(b.pastaHost + "/QORError.log");

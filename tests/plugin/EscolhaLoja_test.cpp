@@ -30,7 +30,7 @@ class EscolhaLoja : public testing::Test {
     Bancada b;
 };
 
-TEST_F(EscolhaLoja, ChoosingAnotherStoreSwitchesTheConnectionToItsDatabase) {
+TEST_F(EscolhaLoja, EscolherOutraLojaPassaAConexaoAoBancoDela) {
     const QString tirso = novaLoja("tirso");
     b.globais.RegistroLojas["TIRSO"] = tirso;
     ASSERT_TRUE(escolher(*b.w, "TIRSO"));
@@ -40,7 +40,7 @@ TEST_F(EscolhaLoja, ChoosingAnotherStoreSwitchesTheConnectionToItsDatabase) {
     EXPECT_EQ(b.w->focado(), "eCodigo");
 }
 
-TEST_F(EscolhaLoja, StoresOfTheBikeGroupAreMarked) {
+TEST_F(EscolhaLoja, LojasDoGrupoBikeSaoMarcadas) {
     const std::pair<const char*, bool> casos[] = {{"DUNAVERO", true},    {"KQT-1", true},
                                                   {"KQ-LUMIO", true},    {"KQR-1", false},
                                                   {"KQ-ROSVALE", false}, {"ALVORA", false}};
@@ -50,7 +50,7 @@ TEST_F(EscolhaLoja, StoresOfTheBikeGroupAreMarked) {
     }
 }
 
-TEST_F(EscolhaLoja, ChoosingTheCurrentStoreAgainLeavesTheConnectionAlone) {
+TEST_F(EscolhaLoja, EscolherDeNovoALojaAtualNaoMexeNaConexao) {
     b.w->Qry_Geral.LerConsulta("select count(*) as n from Produtos");
     ASSERT_TRUE(b.w->Qry_Geral.aberta());
     ASSERT_TRUE(escolher(*b.w, "ALVORA"));
@@ -58,7 +58,7 @@ TEST_F(EscolhaLoja, ChoosingTheCurrentStoreAgainLeavesTheConnectionAlone) {
     EXPECT_EQ(b.w->focado(), "eCodigo");
 }
 
-TEST_F(EscolhaLoja, WithoutDbconfigIniTheSwitchFailsAndTheStoreIsNotTakenSoTheSameChoiceRetries) {
+TEST_F(EscolhaLoja, SemDbconfigIniATrocaFalhaEALojaNaoETomadaEntaoAMesmaEscolhaTentaDeNovo) {
     ASSERT_TRUE(QFile::remove(b.pastaHost + "/dbconfig.ini"));
     b.globais.RegistroLojas.clear(); // as at the first activation
     LerRegistroLojas(pastaHost() + "dbconfig.ini", b.globais.RegistroLojas);

@@ -46,7 +46,7 @@ class Exportacoes : public testing::Test {
     BibliotecaPlugin& plugin = BibliotecaPlugin::carregada();
 };
 
-TEST_F(Exportacoes, DescriptionAndCategoryAreUtf16TextsAndTheIconsAreOne) {
+TEST_F(Exportacoes, DescricaoECategoriaSaoTextosUtf16EOsIconesSaoUm) {
     EXPECT_EQ(plugin.Description(nullptr, 0), 7);
     EXPECT_EQ(texto(plugin.Description, 32), u"Tarifex");
     EXPECT_EQ(plugin.Category(nullptr, 0), 8);
@@ -56,7 +56,7 @@ TEST_F(Exportacoes, DescriptionAndCategoryAreUtf16TextsAndTheIconsAreOne) {
     EXPECT_EQ(plugin.CategoryIcon(), 1);
 }
 
-TEST_F(Exportacoes, CallProcOpensAConnectedWorkbenchOwnedByTheHostAndHandsBackTheHostValue) {
+TEST_F(Exportacoes, CallProcAbreUmWorkbenchConectadoDoHostEDevolveOValorDoHost) {
     PastaHost b;
     FechaDialogos dialogos;
     auto* dono = new QWidget;
@@ -86,7 +86,7 @@ TEST_F(Exportacoes, CallProcOpensAConnectedWorkbenchOwnedByTheHostAndHandsBackTh
     EXPECT_TRUE(janela.isNull()) << "the window goes with its owner";
 }
 
-TEST_F(Exportacoes, EachCallOpensANewWorkbench) {
+TEST_F(Exportacoes, CadaChamadaAbreUmWorkbenchNovo) {
     PastaHost b;
     FechaDialogos dialogos;
     QWidget dono;
@@ -97,7 +97,7 @@ TEST_F(Exportacoes, EachCallOpensANewWorkbench) {
     EXPECT_EQ(valoresRecebidos, (std::vector<std::int32_t>{1, 2}));
 }
 
-TEST_F(Exportacoes, AWrongDatabasePathShowsTheConnectionMessageAndOpensNothing) {
+TEST_F(Exportacoes, CaminhoDeBancoErradoMostraAMensagemDeConexaoENaoAbreNada) {
     PastaHost b;
     FechaDialogos dialogos;
     QWidget dono;
@@ -111,7 +111,7 @@ TEST_F(Exportacoes, AWrongDatabasePathShowsTheConnectionMessageAndOpensNothing) 
     EXPECT_EQ(valoresRecebidos, std::vector<std::int32_t>{5}) << "SetLibOpen comes before the connection";
 }
 
-TEST_F(Exportacoes, AWrongPasswordShowsTheServersMessageAndOpensNothing) {
+TEST_F(Exportacoes, SenhaErradaMostraAMensagemDoServidorENaoAbreNada) {
     if (!servidorDisponivel()) GTEST_SKIP() << "no local Firebird server (TARIFEX_SERVIDOR_TESTE)";
     PastaHost b;
     FechaDialogos dialogos;
@@ -126,7 +126,7 @@ TEST_F(Exportacoes, AWrongPasswordShowsTheServersMessageAndOpensNothing) {
     EXPECT_TRUE(janelasDe(dono).empty());
 }
 
-TEST_F(Exportacoes, AHostWithoutSetLibOpenStillGetsItsWorkbench) {
+TEST_F(Exportacoes, HostSemSetLibOpenAindaGanhaSeuWorkbench) {
     PastaHost b;
     QProcess host;
     host.start(TARIFEX_BIN_DIR "/host_sem_setlibopen", {TARIFEX_BIN_DIR "/libtarifex.so", b.loja});

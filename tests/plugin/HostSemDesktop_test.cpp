@@ -11,7 +11,7 @@ using namespace tarifex::teste;
 
 namespace {
 
-TEST(HostSemDesktop, SaysTheWorkbenchNeedsADesktopShowsTheHeadlessCommandAndExits1) {
+TEST(HostSemDesktop, DizQueOWorkbenchPrecisaDeDesktopMostraOComandoSemTelaESaiComUm) {
     const QString pasta = pastaTemporaria();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

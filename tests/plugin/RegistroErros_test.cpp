@@ -49,7 +49,7 @@ class RegistroErros : public testing::Test {
     QString pasta, log;
 };
 
-TEST_F(RegistroErros, FirstBlockCreatesTheFileWithTheEqualsLineAndNoSeparator) {
+TEST_F(RegistroErros, PrimeiroBlocoCriaOArquivoComALinhaDeIguaisESemSeparador) {
     RegistrarErro(QStringLiteral("Código inválido"), "EConvertError", "eNF", QStringLiteral("Cálculos"),
                   kMomento);
     EXPECT_EQ(conteudoDoArquivo(log), QByteArray(62, '=') + "\r\n\r\n" +
@@ -59,7 +59,7 @@ TEST_F(RegistroErros, FirstBlockCreatesTheFileWithTheEqualsLineAndNoSeparator) {
                                                 "eNF", "C\xE1lculos"));
 }
 
-TEST_F(RegistroErros, LaterBlocksFollowAnEmptyLineTheHyphenLineAndAnotherEmptyLine) {
+TEST_F(RegistroErros, BlocosSeguintesVemAposUmaLinhaVaziaALinhaDeHifensEOutraLinhaVazia) {
     RegistrarErro("primeira", "EIBInterBaseError", "eNF", "Tarifex", kMomento);
     RegistrarErro("segunda", "EIBInterBaseError", "eCodigo", "Tarifex", kMomento);
     EXPECT_EQ(conteudoDoArquivo(log), QByteArray(62, '=') + "\r\n\r\n" +
@@ -68,19 +68,19 @@ TEST_F(RegistroErros, LaterBlocksFollowAnEmptyLineTheHyphenLineAndAnotherEmptyLi
                                           bloco("EIBInterBaseError", "segunda", "eCodigo", "Tarifex"));
 }
 
-TEST_F(RegistroErros, NoFocusedControlLeavesTheFocusLineEmptyAndMessagesKeepTheirLineBreaks) {
+TEST_F(RegistroErros, SemControleComFocoALinhaDoFocoFicaVaziaEAsMensagensMantemSuasQuebras) {
     RegistrarErro("linha 1\r\nlinha 2", "Exception", "", "Tarifex", kMomento);
     EXPECT_EQ(conteudoDoArquivo(log),
               QByteArray(62, '=') + "\r\n\r\n" + bloco("Exception", "linha 1\r\nlinha 2", "", "Tarifex"));
 }
 
-TEST_F(RegistroErros, TextIsWrittenInWindows1252) {
+TEST_F(RegistroErros, TextoEGravadoEmWindows1252) {
     EXPECT_EQ(paraWindows1252(QStringLiteral("Ação — 10 €, “ok”")),
               QByteArray("A\xE7\xE3o \x97 10 \x80, \x93ok\x94"));
     EXPECT_EQ(paraWindows1252(QStringLiteral("日")), QByteArray("?"));
 }
 
-TEST_F(RegistroErros, HandlerLogsTheFailureWithItsClassTheFocusAndTheCaptionAndShowsTheDialog) {
+TEST_F(RegistroErros, TratadorRegistraAFalhaComSuaClasseOFocoEALegendaEMostraODialogo) {
     Bancada b;
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     b.conectar();
@@ -105,7 +105,7 @@ TEST_F(RegistroErros, HandlerLogsTheFailureWithItsClassTheFocusAndTheCaptionAndS
     EXPECT_TRUE(bloco.match(texto).hasMatch()) << texto.toStdString();
 }
 
-TEST_F(RegistroErros, FailuresThatAreNoSystemErrorAreLoggedUnderTheirOwnTypeName) {
+TEST_F(RegistroErros, FalhasQueNaoSaoErroDoSistemaSaoRegistradasComONomeDoSeuTipo) {
     Bancada b;
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     b.w->despachar([] { throw std::out_of_range("no control named eXyz"); });
@@ -113,7 +113,7 @@ TEST_F(RegistroErros, FailuresThatAreNoSystemErrorAreLoggedUnderTheirOwnTypeName
     EXPECT_TRUE(conteudoDoArquivo(log).contains("Descri\xE7\xE3o............: no control named eXyz\r\n"));
 }
 
-TEST_F(RegistroErros, AHostFolderThatCannotBeWrittenStillShowsTheDialog) {
+TEST_F(RegistroErros, PastaDoHostSemEscritaAindaMostraODialogo) {
     // A folder below a plain file can never be created, whatever the user's rights.
     QFile arquivo(pasta + "/arquivo");
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -127,7 +127,7 @@ TEST_F(RegistroErros, AHostFolderThatCannotBeWrittenStillShowsTheDialog) {
     EXPECT_FALSE(QFile::exists(pasta + "/arquivo/host/QORError.log"));
 }
 
-TEST_F(RegistroErros, TheHostsPasswordNeverReachesTheLog) {
+TEST_F(RegistroErros, ASenhaDoHostNuncaChegaAoRegistro) {
     Bancada b;
     qputenv("TARIFEX_HOST_DIR", pasta.toLocal8Bit());
     const QString senha = QStringLiteral("S3nha-Muito-Secreta");

@@ -12,7 +12,7 @@ namespace tarifex::teste {
 
 namespace {
 
-TEST(SairDuranteLote, CtrlQStopsAfterTheCurrentItemThenClosesTheWindows) {
+TEST(SairDuranteLote, CtrlQParaDepoisDoItemAtualEFechaAsJanelas) {
     aplicacao();
     ListaParada c(40);
     QMainWindow host;

@@ -24,7 +24,7 @@ using namespace tarifex::teste;
 
 namespace {
 
-TEST(SairHost, CtrlQInTheWorkbenchTriggersTheHostsSair) {
+TEST(SairHost, CtrlQNoWorkbenchDisparaOSairDoHost) {
     aplicacao();
     Bancada b;
     b.conectar();
@@ -49,7 +49,7 @@ TEST(SairHost, CtrlQInTheWorkbenchTriggersTheHostsSair) {
 
 // "Sair" closes every window through its own close path before the program ends: the batch
 // window, modal over the workbench, writes its working list file as any close of it does.
-TEST(SairHost, CtrlQInTheBatchWindowClosesItAndItWritesItsListFile) {
+TEST(SairHost, CtrlQNaJanelaDoLoteAFechaEElaGravaSeuArquivoDeLista) {
     aplicacao();
     Bancada b;
     b.conectar();

@@ -27,7 +27,7 @@ class TeclaF5 : public testing::TestWithParam<CasoF5> {};
 
 // A code of the 50000 table without its permission: the save's first check answers with a message,
 // which shows that the save routine ran.
-TEST_P(TeclaF5, SavesOnlyWithPermissionAChangedSheetAndTheSaveButtonShown) {
+TEST_P(TeclaF5, SoGravaComPermissaoFichaAlteradaEBotaoGravarVisivel) {
     const CasoF5& caso = GetParam();
     Bancada b;
     b.conectar();
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, TeclaF5,
                                          CasoF5{"TudoCerto", true, true, true, true}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Teclado, F6RunsTheRepeatButtonsActionOnlyWithPermission) {
+TEST(Teclado, F6ExecutaAAcaoDoBotaoRepetirSoComPermissao) {
     Bancada b;
     int execucoes = 0;
     b.w->ctl("btRepetir").aoClicar = [&] { ++execucoes; };
@@ -69,7 +69,7 @@ TEST(Teclado, F6RunsTheRepeatButtonsActionOnlyWithPermission) {
     EXPECT_EQ(execucoes, 1);
 }
 
-TEST(Teclado, F6WithoutAnActionDoesNothing) {
+TEST(Teclado, F6SemAcaoNaoFazNada) {
     Bancada b;
     b.conectar();
     b.globais.PERMISSAO_CALCULO = true;
@@ -80,7 +80,7 @@ TEST(Teclado, F6WithoutAnActionDoesNothing) {
     EXPECT_TRUE(b.dialogos.registros.empty());
 }
 
-TEST(Teclado, EscapeMovesTheFocusToTheCodeField) {
+TEST(Teclado, EscapeLevaOFocoAoCampoDeCodigo) {
     Bancada b;
     b.conectar();
     b.w->focar("ePedido");
@@ -88,7 +88,7 @@ TEST(Teclado, EscapeMovesTheFocusToTheCodeField) {
     EXPECT_EQ(b.w->focado(), "eCodigo");
 }
 
-TEST(Teclado, BackspaceMovesTheFocusToThePreviousControlOfTheTabOrder) {
+TEST(Teclado, BackspaceLevaOFocoAoControleAnteriorDaOrdemDoTab) {
     Bancada b;
     b.conectar();
     Workbench& w = *b.w;
@@ -108,7 +108,7 @@ TEST(Teclado, BackspaceMovesTheFocusToThePreviousControlOfTheTabOrder) {
 
 } // namespace
 
-TEST(Teclado, TabAndBackspacePassOverTheDollarQuotationsWhileTheirGroupIsHidden) {
+TEST(Teclado, TabEBackspacePassamPorCimaDasCotacoesDoDolarEnquantoSeuGrupoEstaOculto) {
     Bancada b;
     b.conectar();
     Workbench& w = *b.w;

@@ -8,7 +8,7 @@
 using namespace tarifex;
 using namespace tarifex::teste;
 
-TEST(CarregarPrecosPadrao, ReadsTheDistinctValuesInOrderAndReturnsToTheStoreDatabase) {
+TEST(CarregarPrecosPadrao, LeOsValoresDistintosEmOrdemEVoltaAoBancoDaLoja) {
     Bancada b;
     b.noSuporte({"INSERT INTO VALORES_PADRAO (VALOR) VALUES (12.90)", "INSERT INTO VALORES_PADRAO (VALOR) VALUES (9.90)",
                  "INSERT INTO VALORES_PADRAO (VALOR) VALUES (10.90)",
@@ -24,7 +24,7 @@ TEST(CarregarPrecosPadrao, ReadsTheDistinctValuesInOrderAndReturnsToTheStoreData
     EXPECT_DOUBLE_EQ(m.AjustarPrecoPadrao(0, 10.40), 10.90);
 }
 
-TEST(CarregarPrecosPadrao, AnEmptyTableLeavesPricesAsComputed) {
+TEST(CarregarPrecosPadrao, TabelaVaziaDeixaOsPrecosComoCalculados) {
     Bancada b;
     b.conectar();
     MotorPrecos& m = b.w->precos();
@@ -33,7 +33,7 @@ TEST(CarregarPrecosPadrao, AnEmptyTableLeavesPricesAsComputed) {
     EXPECT_DOUBLE_EQ(m.AjustarPrecoPadrao(10.90, 10.20), 10.20);
 }
 
-TEST(CarregarPrecosPadrao, AFailedReadStillReturnsToTheStoreDatabaseAndReachesTheCaller) {
+TEST(CarregarPrecosPadrao, LeituraQueFalhaAindaVoltaAoBancoDaLojaEChegaAQuemChamou) {
     Bancada b;
     b.conectar();
     b.globais.RegistroLojas["SUPORTE"] = b.pastaHost + "/nao-existe.fdb";
@@ -59,7 +59,7 @@ void familia(Bancada& b) {
 }
 } // namespace
 
-TEST(chForaClick, ShowsTheFamilysOutOfStatePricesAndBackTheNormalOnes) {
+TEST(chForaClick, MostraOsPrecosForaDoEstadoDaFamiliaEVoltaAosNormais) {
     Bancada b;
     familia(b);
     b.conectar();
@@ -82,7 +82,7 @@ TEST(chForaClick, ShowsTheFamilysOutOfStatePricesAndBackTheNormalOnes) {
     EXPECT_EQ(w.ficha.eVlr90.texto(), "8,00");
 }
 
-TEST(chForaClick, AFamilyWithoutPromotionalMembersChangesNothing) {
+TEST(chForaClick, FamiliaSemMembrosPromocionaisNaoMudaNada) {
     Bancada b;
     familia(b);
     b.conectar();

@@ -22,7 +22,7 @@ struct CampoObservado {
 };
 } // namespace
 
-TEST(Campo, AWrittenNumberShowsRoundedInTheFieldsFormat) {
+TEST(Campo, NumeroEscritoApareceArredondadoNoFormatoDoCampo) {
     struct Caso {
         int casas;
         bool moeda;
@@ -48,7 +48,7 @@ TEST(Campo, AWrittenNumberShowsRoundedInTheFieldsFormat) {
     }
 }
 
-TEST(Campo, AWriteRunsTheHandlersOnlyWhenTheShownTextChanges) {
+TEST(Campo, EscritaSoDisparaOsTratadoresQuandoOTextoMostradoMuda) {
     CampoObservado o;
     o.c.setValor(10.004); // shows 10,00
     EXPECT_EQ(o.mudancas, 1);
@@ -62,7 +62,7 @@ TEST(Campo, AWriteRunsTheHandlersOnlyWhenTheShownTextChanges) {
     EXPECT_EQ(o.visto, "10,01");
 }
 
-TEST(Campo, TypedTextStaysAsTypedAndReadsItsRoundedValue) {
+TEST(Campo, TextoDigitadoFicaComoFoiDigitadoELeSeuValorArredondado) {
     CampoObservado o;
     o.c.setTexto("1,655");
     EXPECT_EQ(o.c.texto(), "1,655");
@@ -83,7 +83,7 @@ TEST(Campo, TypedTextStaysAsTypedAndReadsItsRoundedValue) {
     EXPECT_EQ(o.c.texto(), "1.250,50");
 }
 
-TEST(Campo, EmptyOrDashReadsZeroAndATextThatIsNoNumberFailsOnRead) {
+TEST(Campo, VazioOuTracoLeZeroETextoQueNaoENumeroFalhaNaLeitura) {
     Campo c("eFrete", 2, false);
     c.setValor(7);
     c.setTexto("");

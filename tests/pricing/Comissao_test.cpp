@@ -5,7 +5,7 @@
 using namespace tarifex;
 using namespace tarifex::teste;
 
-TEST(ComissaoProduto, ByCodeBandAndFixedLine) {
+TEST(ComissaoProduto, PelaFaixaDoCodigoEPelaLinhaFixa) {
     struct Caso {
         long long codigo;
         const char* nome;
@@ -41,7 +41,7 @@ TEST(ComissaoProduto, ByCodeBandAndFixedLine) {
             << c.codigo << " " << c.nome;
 }
 
-TEST(DespesaTabela, ByTableAndKindAndLocksTheExpenseField) {
+TEST(DespesaTabela, PelaTabelaEPeloTipoETravaOCampoDaDespesa) {
     struct Caso {
         const char* tabela;
         const char* nome;
@@ -81,7 +81,7 @@ void fichaDoExemplo(FichaAvulsa& s) {
 }
 } // namespace
 
-TEST(CustoTabela, SumsTheFactoryValueAndEveryTaxOfThePrice) {
+TEST(CustoTabela, SomaOValorDeFabricaECadaImpostoDoPreco) {
     FichaAvulsa s;
     fichaDoExemplo(s);
     // 60 + 13 + 1.02 + 1.8 + 1.2 + 0 + 18 + 0.65 + 3
@@ -89,14 +89,14 @@ TEST(CustoTabela, SumsTheFactoryValueAndEveryTaxOfThePrice) {
     EXPECT_TRUE(s.travado("eDespesas"));
 }
 
-TEST(CustoTabela, DeductsTheEntryCreditsAndAddsTheSheetsExitIpi) {
+TEST(CustoTabela, DescontaOsCreditosDeEntradaESomaOIpiDeSaidaDaFicha) {
     FichaAvulsa s;
     fichaDoExemplo(s);
     s.valores({{"vICMS_Entrada", 5}, {"vPIS_Entrada", 0.5}, {"vCofins_Entrada", 1}, {"vIPI_Saida", 2}});
     EXPECT_NEAR(s.m.CustoTabela("50000", 100), 98.67 - 5 - 0.5 - 1 + 2, 1e-9);
 }
 
-TEST(CustoTabela, ACatBelowOneHundredScalesTheTaxes) {
+TEST(CustoTabela, CatAbaixoDeCemEscalaOsImpostos) {
     // Order equal to invoice: half of every tax (the expenses stay whole).
     FichaAvulsa s;
     fichaDoExemplo(s);
@@ -109,7 +109,7 @@ TEST(CustoTabela, ACatBelowOneHundredScalesTheTaxes) {
     EXPECT_NEAR(s.m.CustoTabela("50000", 100), 60 + 13 + impostos * 0.56, 1e-9);
 }
 
-TEST(CustoTabela, WritesNothingButTheExpenseLock) {
+TEST(CustoTabela, SoGravaATravaDaDespesa) {
     FichaAvulsa s;
     fichaDoExemplo(s);
     s.valores({{"eCusto", 11}, {"eDespesas", 4}});
@@ -118,7 +118,7 @@ TEST(CustoTabela, WritesNothingButTheExpenseLock) {
     EXPECT_EQ(s.t("eDespesas"), "4,00");
 }
 
-TEST(ValidarPrecoMinimo, TheFirstLevelBelowItsMinimumIsReportedWithItsNumbers) {
+TEST(ValidarPrecoMinimo, OPrimeiroNivelAbaixoDoSeuMinimoERelatadoComSeusNumeros) {
     FichaAvulsa s;
     s.w.produto.preco_minimo = 50;
     s.w.produto.preco_minimo2 = 0; // the second minimum becomes the first
@@ -130,7 +130,7 @@ TEST(ValidarPrecoMinimo, TheFirstLevelBelowItsMinimumIsReportedWithItsNumbers) {
         QString::fromUtf8("O preço 2 da tabela NORMAL não pode ser menor que o preço mínimo: 45,00 < 50,00"));
 }
 
-TEST(ValidarPrecoMinimo, LevelsAreCheckedInOrderAgainstTheirMinimum) {
+TEST(ValidarPrecoMinimo, NiveisSaoConferidosEmOrdemContraSeuMinimo) {
     struct Caso {
         double p1, p2, p3, p4;
         const char* mensagem; // empty: passes
@@ -158,7 +158,7 @@ TEST(ValidarPrecoMinimo, LevelsAreCheckedInOrderAgainstTheirMinimum) {
     }
 }
 
-TEST(ValidarPrecoMinimo, PassesWithoutMinimumsOrWithTheCheckOff) {
+TEST(ValidarPrecoMinimo, PassaSemMinimosOuComAConferenciaDesligada) {
     FichaAvulsa s;
     EXPECT_TRUE(s.m.ValidarPrecoMinimo("NORMAL", 0, 0, 0, 0));
     s.w.produto.preco_minimo = 50;

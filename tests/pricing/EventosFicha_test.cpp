@@ -7,7 +7,7 @@
 using namespace tarifex;
 using namespace tarifex::teste;
 
-TEST(EventosFicha, ComputedAmountsAndTheFactoryValueStartLocked) {
+TEST(EventosFicha, ValoresCalculadosEOValorDeFabricaComecamTravados) {
     FichaAvulsa s;
     for (const char* campo :
          {"vIPI_Entrada", "vSubstituicao", "vPIS_Entrada", "vCofins_Entrada", "vFrete", "vICMS_Entrada",
@@ -18,7 +18,7 @@ TEST(EventosFicha, ComputedAmountsAndTheFactoryValueStartLocked) {
         EXPECT_FALSE(s.w.ctl(campo).somenteLeitura()) << campo;
 }
 
-TEST(EventosFicha, OutOfStatePricesStartGreyReadOnlyAndOutOfTheTabOrder) {
+TEST(EventosFicha, PrecosForaDoEstadoComecamCinzaSomenteLeituraEForaDaOrdemDoTab) {
     FichaAvulsa s;
     for (const char* campo : {"vlrFora1", "vlrFora2", "vlrFora3", "vlrFora4"}) {
         const Controle& c = s.w.ctl(campo);
@@ -28,21 +28,21 @@ TEST(EventosFicha, OutOfStatePricesStartGreyReadOnlyAndOutOfTheTabOrder) {
     }
 }
 
-TEST(EventosFicha, ComparisonColumnsAndCounterMarginsAreReadOnly) {
+TEST(EventosFicha, ColunasDeComparacaoEMargensDoBalcaoSaoSomenteLeitura) {
     FichaAvulsa s;
     for (const char* campo : {"vlAtual1", "vlAtual4", "VlAtual5", "VlAtual6", "vlAlvora1", "vlAlvora4",
                               "VlAlvora5", "VlAlvora6", "eDifBalcao1", "eDifBalcao2"})
         EXPECT_TRUE(s.w.ctl(campo).somenteLeitura()) << campo;
 }
 
-TEST(EventosFicha, TheThreeSwitchesStartChecked) {
+TEST(EventosFicha, AsTresChavesComecamMarcadas) {
     FichaAvulsa s;
     for (const char* ch : {"chCalculado", "chPrecoPadrao", "ePrecoMinimo"})
         EXPECT_TRUE(s.w.ctl(ch).marcado()) << ch;
     EXPECT_FALSE(s.w.ctl("btCalcular").visivel());
 }
 
-TEST(EventosFicha, LeavingAnInputMarksTheChangeAndRecalculates) {
+TEST(EventosFicha, SairDeUmaEntradaMarcaAMudancaERecalcula) {
     for (const char* campo : {"eNF",
                               "eDolarEntrada",
                               "ePedido",
@@ -75,7 +75,7 @@ TEST(EventosFicha, LeavingAnInputMarksTheChangeAndRecalculates) {
     }
 }
 
-TEST(EventosFicha, CurrentPriceColumnsRecalculateOnlyWhileShowingTheCalculation) {
+TEST(EventosFicha, ColunasDoPrecoAtualSoRecalculamEnquantoMostramOCalculo) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"ePedido", 10}});
     s.w.ctl("chCalculado").setMarcado(false);
@@ -85,7 +85,7 @@ TEST(EventosFicha, CurrentPriceColumnsRecalculateOnlyWhileShowingTheCalculation)
     EXPECT_EQ(s.t("eValorFabrica"), "0,000");
 }
 
-TEST(EventosFicha, CalcularButtonRecalculates) {
+TEST(EventosFicha, BotaoCalcularRecalcula) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"ePedido", 10}});
     s.w.clicar("btCalcular");
@@ -93,7 +93,7 @@ TEST(EventosFicha, CalcularButtonRecalculates) {
     EXPECT_FALSE(s.w.CalculoAlterado);
 }
 
-TEST(EventosFicha, EnteringTheExitIcmsBringsBackTheTypedRate) {
+TEST(EventosFicha, EntrarNoIcmsDeSaidaTrazDeVoltaAAliquotaDigitada) {
     FichaAvulsa s("VELTRANE");
     s.w.focar("eICMS_Saida");
     EXPECT_DOUBLE_EQ(s.v("eICMS_Saida"), 0); // nothing remembered yet
@@ -105,7 +105,7 @@ TEST(EventosFicha, EnteringTheExitIcmsBringsBackTheTypedRate) {
     EXPECT_DOUBLE_EQ(s.v("eICMS_Saida"), 4);
 }
 
-TEST(EventosFicha, EnteringTheEntryDateTakesTheSubstitutionAsTyped) {
+TEST(EventosFicha, EntrarNaDataDeEntradaTomaASubstituicaoComoDigitada) {
     FichaAvulsa s("VELTRANE");
     s.w.ForaUFFeito = true;
     s.valores({{"eSubstituicao", 7}});
@@ -114,7 +114,7 @@ TEST(EventosFicha, EnteringTheEntryDateTakesTheSubstitutionAsTyped) {
     EXPECT_FALSE(s.w.ForaUFFeito);
 }
 
-TEST(EventosFicha, AQuotationChangedSinceItWasEnteredIsDatedToday) {
+TEST(EventosFicha, CotacaoMudadaDesdeQueSeEntrouNelaFicaComADataDeHoje) {
     const char* cotacoes[] = {"eDolarNegociado", "eDolarCalculado", "eDolarPago", "eDolarRecalculado"};
     const char* datas[] = {"eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago", "eDtDolarRecalculado"};
     const QDate antiga(2020, 1, 2);
@@ -132,7 +132,7 @@ TEST(EventosFicha, AQuotationChangedSinceItWasEnteredIsDatedToday) {
     }
 }
 
-TEST(EventosFicha, APointTypedInANumericFieldBecomesAComma) {
+TEST(EventosFicha, PontoDigitadoNumCampoNumericoViraVirgula) {
     FichaAvulsa s;
     s.w.focar("eNF");
     s.w.digitar("12.5");
@@ -140,7 +140,7 @@ TEST(EventosFicha, APointTypedInANumericFieldBecomesAComma) {
     EXPECT_DOUBLE_EQ(s.v("eNF"), 12.5);
 }
 
-TEST(EventosFicha, EnterMovesToTheNextFieldSkippingLockedOnes) {
+TEST(EventosFicha, EnterVaiAoProximoCampoPulandoOsTravados) {
     FichaAvulsa s("VELTRANE");
     s.w.focar("eIPI_Entrada");
     EventoTecla enter;
@@ -152,7 +152,7 @@ TEST(EventosFicha, EnterMovesToTheNextFieldSkippingLockedOnes) {
     EXPECT_EQ(s.w.focado(), "eDolarEntrada");
 }
 
-TEST(EventosFicha, OneBackspaceMovesTheFocusBackOnce) {
+TEST(EventosFicha, UmBackspaceVoltaOFocoUmaVez) {
     FichaAvulsa s("VELTRANE");
     s.w.focar("ePIS_Entrada");
     EventoTecla volta;
@@ -163,7 +163,7 @@ TEST(EventosFicha, OneBackspaceMovesTheFocusBackOnce) {
     EXPECT_GT(s.d.pinturas, pinturas); // the buttons are repainted
 }
 
-TEST(EventosFicha, TabOrderNamesEveryInputOnceAndOnlyExistingControls) {
+TEST(EventosFicha, OrdemDoTabNomeiaCadaEntradaUmaVezESoControlesQueExistem) {
     FichaAvulsa s;
     std::set<QString> vistos;
     for (const QString& nome : s.w.ordemTab) {
@@ -187,7 +187,7 @@ TEST(EventosFicha, TabOrderNamesEveryInputOnceAndOnlyExistingControls) {
     EXPECT_LT(posicao("VlBalcao5"), posicao("VlBalcao6"));
 }
 
-TEST(EventosFicha, EnterWalksThePricesFromCashToSecondCounterPrice) {
+TEST(EventosFicha, EnterPercorreOsPrecosDoAVistaAoSegundoPrecoDeBalcao) {
     FichaAvulsa s("ALVORA", 1000001);
     s.valores({{"VlCalculado1", 100}});
     s.w.focar("VlCalculado1");

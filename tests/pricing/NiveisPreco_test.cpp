@@ -12,7 +12,7 @@ void listaPadrao(FichaAvulsa& s, std::initializer_list<double> valores) {
 }
 } // namespace
 
-TEST(AjustarPrecoPadrao, SnapsToTheNearestStandardPriceAndNeverEndsOnTheFloor) {
+TEST(AjustarPrecoPadrao, AjustaAoPrecoPadraoMaisProximoENuncaTerminaNoPiso) {
     FichaAvulsa s;
     listaPadrao(s, {12.90, 9.90, 10.90});
     struct Caso {
@@ -29,7 +29,7 @@ TEST(AjustarPrecoPadrao, SnapsToTheNearestStandardPriceAndNeverEndsOnTheFloor) {
         EXPECT_DOUBLE_EQ(s.m.AjustarPrecoPadrao(c.piso, c.valor), c.esperado) << c.piso << " " << c.valor;
 }
 
-TEST(AjustarPrecoPadrao, ReturnsTheValueWhenSwitchedOffOrWithoutStandardPrices) {
+TEST(AjustarPrecoPadrao, DevolveOValorQuandoDesligadoOuSemPrecosPadrao) {
     FichaAvulsa s;
     EXPECT_DOUBLE_EQ(s.m.AjustarPrecoPadrao(10.90, 10.20), 10.20); // empty list
     listaPadrao(s, {9.90, 10.90, 12.90});
@@ -37,7 +37,7 @@ TEST(AjustarPrecoPadrao, ReturnsTheValueWhenSwitchedOffOrWithoutStandardPrices) 
     EXPECT_DOUBLE_EQ(s.m.AjustarPrecoPadrao(10.90, 10.20), 10.20);
 }
 
-TEST(DerivarPrecos, OrdinaryProductInR1WithoutSnapping) {
+TEST(DerivarPrecos, ProdutoComumEmR1SemAjuste) {
     FichaAvulsa s("ALVORA", 1000001);
     s.valores({{"VlCalculado1", 100}});
     s.m.DerivarPrecos();
@@ -49,7 +49,7 @@ TEST(DerivarPrecos, OrdinaryProductInR1WithoutSnapping) {
     EXPECT_EQ(s.t("VlBalcao6"), "117,20");
 }
 
-TEST(DerivarPrecos, TyreInR2UsesTableK) {
+TEST(DerivarPrecos, PneuEmR2UsaATabelaK) {
     FichaAvulsa s("ALVORA", 5000001);
     s.produto("PNEU 26", "ACME", "M");
     s.valores({{"VlCalculado1", 100}});
@@ -61,7 +61,7 @@ TEST(DerivarPrecos, TyreInR2UsesTableK) {
     EXPECT_EQ(s.t("VlBalcao6"), "111,32");
 }
 
-TEST(DerivarPrecos, DivisorsByRangeAndTable) {
+TEST(DerivarPrecos, DivisoresPorFaixaETabela) {
     struct Caso {
         long long codigo;
         const char* nome;
@@ -89,7 +89,7 @@ TEST(DerivarPrecos, DivisorsByRangeAndTable) {
     }
 }
 
-TEST(DerivarPrecos, R3GetsTheCashPriceInAllSixFields) {
+TEST(DerivarPrecos, R3RecebeOPrecoAVistaNosSeisCampos) {
     FichaAvulsa s("DUNAVERO", 6000001);
     listaPadrao(s, {9.90, 49.90, 59.90});
     s.valores({{"VlCalculado1", 50.10}});
@@ -99,7 +99,7 @@ TEST(DerivarPrecos, R3GetsTheCashPriceInAllSixFields) {
         EXPECT_EQ(s.t(campo), "49,90") << campo;
 }
 
-TEST(DerivarPrecos, ACodeInNoRangeKeepsItsLevelsButGetsCounterPrices) {
+TEST(DerivarPrecos, CodigoForaDasFaixasMantemSeusNiveisMasRecebePrecosDeBalcao) {
     FichaAvulsa s("ALVORA", 999999);
     listaPadrao(s, {9.90, 99.90, 199.90});
     s.valores({{"VlCalculado1", 100.3}, {"VlCalculado2", 7}, {"VlCalculado3", 8}, {"VlCalculado4", 100}});
@@ -112,7 +112,7 @@ TEST(DerivarPrecos, ACodeInNoRangeKeepsItsLevelsButGetsCounterPrices) {
     EXPECT_EQ(s.t("VlBalcao6"), "199,90"); // 108 snaps to 99.90, the floor: pushed to the next
 }
 
-TEST(DerivarPrecos, LevelsAreSnappedAboveThePreviousLevel) {
+TEST(DerivarPrecos, NiveisSaoAjustadosAcimaDoNivelAnterior) {
     FichaAvulsa s("ALVORA", 1000001);
     listaPadrao(s, {9.90, 10.90, 11.90, 12.90, 13.90, 14.90});
     s.valores({{"VlCalculado1", 10.95}});
@@ -125,7 +125,7 @@ TEST(DerivarPrecos, LevelsAreSnappedAboveThePreviousLevel) {
     EXPECT_EQ(s.t("VlBalcao6"), "15,01");    // 13.90 × 1.08 lies above the list: kept
 }
 
-TEST(DerivarPrecos, BikeGroupCounterPricesFollowTheCashPriceFactor) {
+TEST(DerivarPrecos, PrecosDeBalcaoDoGrupoBikeSeguemOFatorDoPrecoAVista) {
     FichaAvulsa s("DUNAVERO", 1000001);
     s.valores({{"VlCalculado1", 20}});
     s.m.DerivarPrecos();
@@ -141,7 +141,7 @@ TEST(DerivarPrecos, BikeGroupCounterPricesFollowTheCashPriceFactor) {
     EXPECT_EQ(k.t("VlBalcao6"), "24,53");    // level 4 × 1.13
 }
 
-TEST(DerivarPrecos, BikeGroupFactorTable) {
+TEST(DerivarPrecos, TabelaDeFatoresDoGrupoBike) {
     // An ordinary product (table O) at KQT-1, no standard list: counter I = P1 x factor.
     struct Caso {
         double p1;
@@ -167,7 +167,7 @@ TEST(DerivarPrecos, BikeGroupFactorTable) {
     }
 }
 
-TEST(DerivarPrecos, OutsideTheBikeGroupCounterPricesFollowLevelFour) {
+TEST(DerivarPrecos, ForaDoGrupoBikePrecosDeBalcaoSeguemONivelQuatro) {
     FichaAvulsa s("KQR-1", 1000001);
     s.valores({{"VlCalculado1", 20}});
     s.m.DerivarPrecos();
@@ -176,7 +176,7 @@ TEST(DerivarPrecos, OutsideTheBikeGroupCounterPricesFollowLevelFour) {
     EXPECT_EQ(s.t("VlBalcao6"), "23,45");    // 21,71 x 1,08 = 23,4468
 }
 
-TEST(NiveisPreco, SecondCounterPriceOnEnteringIt) {
+TEST(NiveisPreco, SegundoPrecoDeBalcaoAoEntrarNele) {
     struct Caso {
         const char* loja;
         const char* campo;
@@ -193,7 +193,7 @@ TEST(NiveisPreco, SecondCounterPriceOnEnteringIt) {
     }
 }
 
-TEST(NiveisPreco, CounterMarginsFollowTheirPriceAndTheCost) {
+TEST(NiveisPreco, MargensDoBalcaoSeguemSeuPrecoEOCusto) {
     FichaAvulsa s;
     s.valores({{"eCusto", 80}, {"VlBalcao5", 100}, {"VlBalcao6", 120}});
     EXPECT_EQ(s.t("eDifBalcao1"), "20,00");
@@ -202,7 +202,7 @@ TEST(NiveisPreco, CounterMarginsFollowTheirPriceAndTheCost) {
     EXPECT_EQ(s.t("eDifBalcao2"), "0,00"); // no price, no margin
 }
 
-TEST(NiveisPreco, LeavingTheCashPriceDerivesAndRecalculates) {
+TEST(NiveisPreco, SairDoPrecoAVistaDerivaERecalcula) {
     FichaAvulsa s("VELTRANE", 1000001);
     s.produto("SELIM CONFORT", "ACME", "M");
     s.valores({{"eNF", 100}, {"ePedido", 100}, {"eIPI_Entrada", 10}});
@@ -214,7 +214,7 @@ TEST(NiveisPreco, LeavingTheCashPriceDerivesAndRecalculates) {
     EXPECT_FALSE(s.w.CalculoAlterado);
 }
 
-TEST(NiveisPreco, LeavingALevelSnapsItAboveThePreviousOne) {
+TEST(NiveisPreco, SairDeUmNivelOAjustaAcimaDoAnterior) {
     FichaAvulsa s;
     listaPadrao(s, {9.90, 10.90, 11.90, 12.90, 13.90});
     s.valores({{"VlCalculado1", 10.90}, {"VlCalculado2", 10.95}, {"VlCalculado3", 11}, {"VlCalculado4", 11}});
@@ -230,7 +230,7 @@ TEST(NiveisPreco, LeavingALevelSnapsItAboveThePreviousOne) {
     EXPECT_TRUE(s.w.CalculoAlterado);
 }
 
-TEST(NiveisPreco, AFailureWhileDerivingReachesTheErrorHandlerInsteadOfBeingSwallowed) {
+TEST(NiveisPreco, FalhaAoDerivarChegaAoTratadorDeErrosEmVezDeSerEngolida) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"ePedido", 10}});
     s.w.focar("VlCalculado1");

@@ -5,7 +5,7 @@
 using namespace tarifex;
 using namespace tarifex::teste;
 
-TEST(PassosEntrada, AmountsKeepFourDecimalsAndTheFactoryValueThree) {
+TEST(PassosEntrada, ValoresGuardamQuatroDecimaisEOValorDeFabricaTres) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"eNF", 33.33}, {"ePedido", 33.33}, {"eIPI_Entrada", 15}});
     s.w.Recalcular();
@@ -14,7 +14,7 @@ TEST(PassosEntrada, AmountsKeepFourDecimalsAndTheFactoryValueThree) {
     EXPECT_EQ(s.t("eValorFabrica"), "38,330"); // 38.3295, half away from zero
 }
 
-TEST(PassosEntrada, FreightIsTakenOnTheOrderValue) {
+TEST(PassosEntrada, FreteETomadoSobreOValorDoPedido) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"eNF", 100}, {"ePedido", 90}, {"eIPI_Entrada", 10}, {"eFrete", 5}});
     s.w.Recalcular();
@@ -23,7 +23,7 @@ TEST(PassosEntrada, FreightIsTakenOnTheOrderValue) {
     EXPECT_EQ(s.t("eValorFabrica"), "105,000");
 }
 
-TEST(PassosEntrada, LubricantEntryIpiIsLockedAtZeroOnlyAtThreeStores) {
+TEST(PassosEntrada, IpiDeEntradaDoLubrificanteTravaEmZeroSoEmTresLojas) {
     struct Caso {
         const char* loja;
         bool travado;
@@ -41,7 +41,7 @@ TEST(PassosEntrada, LubricantEntryIpiIsLockedAtZeroOnlyAtThreeStores) {
     }
 }
 
-TEST(PassosEntrada, ALockedIpiIsUnlockedByTheNextRecalculation) {
+TEST(PassosEntrada, IpiTravadoEDestravadoPeloProximoRecalculo) {
     FichaAvulsa s("TIRSO");
     s.produto("OLEO LUBRIFICANTE", "ACME", "B");
     s.w.Recalcular();
@@ -52,7 +52,7 @@ TEST(PassosEntrada, ALockedIpiIsUnlockedByTheNextRecalculation) {
     EXPECT_EQ(s.w.ctl("eIPI_Entrada").cor(), cores::branco);
 }
 
-TEST(PassosEntrada, ATypedIpiWinsOverTheRuleUntilLeftUnchanged) {
+TEST(PassosEntrada, IpiDigitadoVenceARegraAteSairSemMudanca) {
     FichaAvulsa s("TIRSO");
     s.produto("OLEO LUBRIFICANTE", "ACME", "B");
     s.valores({{"eNF", 100}});
@@ -72,7 +72,7 @@ TEST(PassosEntrada, ATypedIpiWinsOverTheRuleUntilLeftUnchanged) {
     EXPECT_EQ(s.t("vIPI_Entrada"), "0,0000");
 }
 
-TEST(PassosEntrada, AlvoraCreditsOtherLinesAtThreeAndAHalf) {
+TEST(PassosEntrada, AlvoraCreditaAsOutrasLinhasATresEMeio) {
     struct Caso {
         const char* filo;
         double digitado, esperado;
@@ -88,7 +88,7 @@ TEST(PassosEntrada, AlvoraCreditsOtherLinesAtThreeAndAHalf) {
     }
 }
 
-TEST(PassosEntrada, RosvalegLubricantHasNoEntryIcms) {
+TEST(PassosEntrada, LubrificanteNaRosvalegNaoTemIcmsDeEntrada) {
     FichaAvulsa s("ROSVALEG");
     s.produto("GRAXA BRANCA", "ACME", "M");
     s.valores({{"eNF", 100}, {"eICMS_Entrada", 12}});
@@ -96,7 +96,7 @@ TEST(PassosEntrada, RosvalegLubricantHasNoEntryIcms) {
     EXPECT_DOUBLE_EQ(s.v("eICMS_Entrada"), 0);
 }
 
-TEST(PassosEntrada, SubstitutionZeroesTheEntryIcmsUnlessTheUserTypedIt) {
+TEST(PassosEntrada, SubstituicaoZeraOIcmsDeEntradaSalvoSeOUsuarioODigitou) {
     for (const QString& loja : listaLojas()) {
         FichaAvulsa s(loja);
         s.valores({{"eNF", 100}, {"eSubstituicao", 5}, {"eICMS_Entrada", 12}});
@@ -113,7 +113,7 @@ TEST(PassosEntrada, SubstitutionZeroesTheEntryIcmsUnlessTheUserTypedIt) {
     EXPECT_EQ(s.t("vICMS_Entrada"), "12,0000");
 }
 
-TEST(PassosEntrada, KqLumioDropsTheSubstitutionOfNonElectricBicycles) {
+TEST(PassosEntrada, KqLumioTiraASubstituicaoDasBicicletasNaoEletricas) {
     struct Caso {
         const char* loja;
         const char* nome;
@@ -133,7 +133,7 @@ TEST(PassosEntrada, KqLumioDropsTheSubstitutionOfNonElectricBicycles) {
     }
 }
 
-TEST(PassosEntrada, EnteringTheFreightWithASubstitutionZeroesTheEntryIcmsAndRecalculates) {
+TEST(PassosEntrada, EntrarNoFreteComSubstituicaoZeraOIcmsDeEntradaERecalcula) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"eNF", 100}, {"ePedido", 100}, {"eSubstituicao", 5}, {"eICMS_Entrada", 12}});
     s.w.focar("eFrete");
@@ -142,7 +142,7 @@ TEST(PassosEntrada, EnteringTheFreightWithASubstitutionZeroesTheEntryIcmsAndReca
     EXPECT_FALSE(s.w.CalculoAlterado);
 }
 
-TEST(PassosEntrada, AUsedBicycleHasNoEntryTaxesButTypedRatesComeBack) {
+TEST(PassosEntrada, BicicletaUsadaNaoTemImpostosDeEntradaMasAsAliquotasDigitadasVoltam) {
     FichaAvulsa s("VELTRANE");
     s.w.produto.BikeUsada = true;
     s.valores({{"eNF", 100},
@@ -176,7 +176,7 @@ TEST(PassosEntrada, AUsedBicycleHasNoEntryTaxesButTypedRatesComeBack) {
     EXPECT_EQ(s.t("vICMS_Entrada"), "13,2000"); // 12 % of 100 + 10
 }
 
-TEST(PassosEntrada, EntryContributionsEnterTheFactoryValueByProfile) {
+TEST(PassosEntrada, ContribuicoesDeEntradaEntramNoValorDeFabricaPeloPerfil) {
     struct Caso {
         const char* loja;
         int origem;
@@ -198,7 +198,7 @@ TEST(PassosEntrada, EntryContributionsEnterTheFactoryValueByProfile) {
     }
 }
 
-TEST(PassosEntrada, AFreightThatCannotBeComputedBecomesZeroAndTheStepsGoOn) {
+TEST(PassosEntrada, FreteQueNaoSeCalculaViraZeroEOsPassosSeguem) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"eNF", 100}, {"eFrete", 5}, {"vFrete", 7}, {"eICMS_Entrada", 10}, {"eValorFabrica", 55}});
     s.f.ePedido.setTexto("x");

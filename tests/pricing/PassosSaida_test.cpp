@@ -5,7 +5,7 @@
 using namespace tarifex;
 using namespace tarifex::teste;
 
-TEST(PassosSaida, CatShareByStore) {
+TEST(PassosSaida, ParcelaDaCatPorLoja) {
     struct Caso {
         const char* loja;
         const char* nome;
@@ -29,7 +29,7 @@ TEST(PassosSaida, CatShareByStore) {
     }
 }
 
-TEST(PassosSaida, TirsoChargesHalfTheExitIpiOfImportsLessTheEntryIpi) {
+TEST(PassosSaida, TirsoCobraMetadeDoIpiDeSaidaDosImportadosMenosOIpiDeEntrada) {
     FichaAvulsa s("TIRSO");
     s.produto("CAPACETE ADULTO", "ACME", "B", 1);
     s.w.produto.Ipi_Saida = 10;
@@ -40,7 +40,7 @@ TEST(PassosSaida, TirsoChargesHalfTheExitIpiOfImportsLessTheEntryIpi) {
     EXPECT_TRUE(s.travado("eIPI_Saida"));
 }
 
-TEST(PassosSaida, ExitIpiIsZeroElsewhere) {
+TEST(PassosSaida, IpiDeSaidaEZeroNasOutras) {
     for (auto [loja, origem] : {std::pair{"TIRSO", 0}, std::pair{"ALVORA", 1}}) {
         FichaAvulsa s(loja);
         s.produto("CAPACETE ADULTO", "ACME", "B", origem);
@@ -52,7 +52,7 @@ TEST(PassosSaida, ExitIpiIsZeroElsewhere) {
     }
 }
 
-TEST(PassosSaida, ExpenseRateByCodeRangeAndKind) {
+TEST(PassosSaida, TaxaDeDespesaPorFaixaDeCodigoETipo) {
     struct Caso {
         const char* caso;
         long long codigo;
@@ -101,7 +101,7 @@ TEST(PassosSaida, ExpenseRateByCodeRangeAndKind) {
     }
 }
 
-TEST(PassosSaida, CardFeeIsShownAtTheBikeGroupTirsoAndVeltraneOnly) {
+TEST(PassosSaida, TaxaDoCartaoSoApareceNoGrupoBikeNaTirsoENaVeltrane) {
     struct Caso {
         const char* loja;
         double taxa;
@@ -116,7 +116,7 @@ TEST(PassosSaida, CardFeeIsShownAtTheBikeGroupTirsoAndVeltraneOnly) {
     }
 }
 
-TEST(PassosSaida, RosvalegBranchValueLeavesOutTheIcmsOfImportedLineM) {
+TEST(PassosSaida, ValorDaFilialNaRosvalegDeixaDeForaOIcmsDaLinhaMImportada) {
     struct Caso {
         const char* filo;
         int origem;
@@ -138,7 +138,7 @@ TEST(PassosSaida, RosvalegBranchValueLeavesOutTheIcmsOfImportedLineM) {
     }
 }
 
-TEST(PassosSaida, MarginColourFollowsItsSign) {
+TEST(PassosSaida, CorDaMargemSegueSeuSinal) {
     struct Caso {
         double pedido;
         const char* lucro;
@@ -156,7 +156,7 @@ TEST(PassosSaida, MarginColourFollowsItsSign) {
     }
 }
 
-TEST(PassosSaida, ACashPriceOfZeroShowsAMarginOfZero) {
+TEST(PassosSaida, PrecoAVistaZeroMostraMargemZero) {
     FichaAvulsa s("VELTRANE");
     s.valores({{"ePedido", 10}, {"VlCalculado1", 0}});
     s.w.Recalcular();
@@ -165,7 +165,7 @@ TEST(PassosSaida, ACashPriceOfZeroShowsAMarginOfZero) {
     EXPECT_EQ(s.w.ctl("eLucro").corFonte(), cores::preto);
 }
 
-TEST(PassosSaida, TheExitCostUpdatesTheCounterMargins) {
+TEST(PassosSaida, OCustoDeSaidaAtualizaAsMargensDoBalcao) {
     FichaAvulsa s("VELTRANE");
     s.produto("SELIM CONFORT", "ACME", "M");
     s.valores(

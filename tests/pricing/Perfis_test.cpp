@@ -18,7 +18,7 @@ void exemploTrabalhado(FichaAvulsa& s) {
 
 } // namespace
 
-TEST(Perfis, VeltraneWorkedExampleToTheLastDecimal) {
+TEST(Perfis, ExemploDaVeltraneAteAUltimaDecimal) {
     FichaAvulsa s("VELTRANE");
     exemploTrabalhado(s);
     EXPECT_EQ(s.t("vIPI_Entrada"), "10,0000");
@@ -39,7 +39,7 @@ TEST(Perfis, VeltraneWorkedExampleToTheLastDecimal) {
     EXPECT_EQ(s.w.ctl("eLucro").corFonte(), cores::azul);
 }
 
-TEST(Perfis, AlvoraWorkedExampleToTheLastDecimal) {
+TEST(Perfis, ExemploDaAlvoraAteAUltimaDecimal) {
     FichaAvulsa s("ALVORA");
     exemploTrabalhado(s);
     EXPECT_EQ(s.t("eICMS_Saida"), "10,00");
@@ -56,7 +56,7 @@ TEST(Perfis, AlvoraWorkedExampleToTheLastDecimal) {
     EXPECT_EQ(s.t("eLucro"), "10,33");
 }
 
-TEST(Perfis, TirsoChargesTheCatShareOfTheExitIcmsLessTheEntryCredit) {
+TEST(Perfis, TirsoCobraAParcelaDaCatDoIcmsDeSaidaMenosOCreditoDeEntrada) {
     FichaAvulsa s("TIRSO");
     s.valores({{"eNF", 100}, {"ePedido", 100}, {"eICMS_Entrada", 2}, {"VlCalculado1", 100}});
     s.w.Recalcular();
@@ -66,7 +66,7 @@ TEST(Perfis, TirsoChargesTheCatShareOfTheExitIcmsLessTheEntryCredit) {
     EXPECT_EQ(s.t("vICMS_Saida"), "7,5000"); // 50 / 100 × 100 × 0.19 − 2
 }
 
-TEST(Perfis, TirsoHalvesEveryPositiveExitAmountButIcmsAndExpensesBeforeTheCost) {
+TEST(Perfis, TirsoCortaPelaMetadeCadaValorDeSaidaPositivoMenosIcmsEDespesasAntesDoCusto) {
     FichaAvulsa s("TIRSO");
     s.valores({{"eNF", 100}, {"ePedido", 100}, {"eICMS_Entrada", 2}, {"VlCalculado1", 100}});
     s.w.Recalcular();
@@ -81,7 +81,7 @@ TEST(Perfis, TirsoHalvesEveryPositiveExitAmountButIcmsAndExpensesBeforeTheCost) 
     EXPECT_EQ(s.t("eCusto"), "130,97");
 }
 
-TEST(Perfis, UnknownStoreIsReportedOnceAndChangesNothing) {
+TEST(Perfis, LojaDesconhecidaERelatadaUmaVezENaoMudaNada) {
     FichaAvulsa s("LOJA NOVA");
     s.valores({{"eNF", 100}, {"ePedido", 100}, {"eIPI_Entrada", 10}, {"VlCalculado1", 200}, {"eCusto", 7}});
     s.w.Recalcular();
@@ -96,7 +96,7 @@ TEST(Perfis, UnknownStoreIsReportedOnceAndChangesNothing) {
     EXPECT_FALSE(s.travado("eCAT"));
 }
 
-TEST(Perfis, CodeZeroIsANoOpWithoutMessage) {
+TEST(Perfis, CodigoZeroNaoFazNadaNemDaMensagem) {
     for (const char* codigo : {"0", "", "abc"}) {
         FichaAvulsa s("LOJA NOVA");
         s.w.ctl("eCodigo").setTexto(codigo);
@@ -107,7 +107,7 @@ TEST(Perfis, CodeZeroIsANoOpWithoutMessage) {
     }
 }
 
-TEST(Perfis, EveryStoreOfTheListHasAProfile) {
+TEST(Perfis, CadaLojaDaListaTemUmPerfil) {
     for (const QString& loja : listaLojas()) {
         FichaAvulsa s(loja);
         s.valores({{"ePedido", 10}, {"VlCalculado1", 20}});
@@ -117,7 +117,7 @@ TEST(Perfis, EveryStoreOfTheListHasAProfile) {
     }
 }
 
-TEST(Perfis, StoreNamesAreMatchedExactly) {
+TEST(Perfis, NomesDasLojasSaoComparadosExatamente) {
     for (const char* loja : {"alvora", "TALUCENA", "ROSVALE", "ALVORA "}) {
         FichaAvulsa s(QString::fromUtf8(loja));
         s.w.Recalcular();
@@ -125,7 +125,7 @@ TEST(Perfis, StoreNamesAreMatchedExactly) {
     }
 }
 
-TEST(Perfis, AFieldThatIsNoNumberEndsTheRecalculationSilently) {
+TEST(Perfis, CampoQueNaoENumeroEncerraORecalculoEmSilencio) {
     FichaAvulsa s("ALVORA");
     s.valores({{"eIPI_Entrada", 10}, {"vIPI_Entrada", 99}, {"eValorFabrica", 55}});
     s.f.eNF.setTexto("abc");
@@ -189,7 +189,7 @@ struct CasoTaxa {
 
 } // namespace
 
-TEST(Perfis, ExitIcmsByProfile) {
+TEST(Perfis, IcmsDeSaidaPorPerfil) {
     const Produto M = linha("M", "SELIM CONFORT");
     const Produto B = linha("B");
     const CasoTaxa casos[] = {
@@ -248,7 +248,7 @@ TEST(Perfis, ExitIcmsByProfile) {
     }
 }
 
-TEST(Perfis, ExitIcmsAmountFormulaByProfile) {
+TEST(Perfis, FormulaDoValorDoIcmsDeSaidaPorPerfil) {
     struct Caso {
         const char* loja;
         double esperado;
@@ -270,7 +270,7 @@ TEST(Perfis, ExitIcmsAmountFormulaByProfile) {
     }
 }
 
-TEST(Perfis, NegativeExitAmountIsWrittenUnchanged) {
+TEST(Perfis, ValorDeSaidaNegativoEGravadoSemMudanca) {
     FichaAvulsa s("ALVORA");
     s.valores({{"eNF", 1000}, {"ePedido", 1000}, {"eICMS_Entrada", 12}, {"VlCalculado1", 100}});
     s.produto("SELIM CONFORT", "ACME", "M"); // line M keeps its 12 % entry ICMS
@@ -290,7 +290,7 @@ struct CasoPisCofins {
 };
 } // namespace
 
-TEST(Perfis, ExitPisAndCofinsByProfile) {
+TEST(Perfis, PisECofinsDeSaidaPorPerfil) {
     const Produto M = linha("M", "SELIM CONFORT");
     const Produto B = linha("B");
     const CasoPisCofins casos[] = {
@@ -329,7 +329,7 @@ TEST(Perfis, ExitPisAndCofinsByProfile) {
     }
 }
 
-TEST(Perfis, ExitPisAndCofinsAmountsDeductTheEntryCredits) {
+TEST(Perfis, ValoresDePisECofinsDeSaidaDescontamOsCreditosDeEntrada) {
     FichaAvulsa s("ALVORA");
     s.valores(
         {{"eNF", 100}, {"ePedido", 100}, {"ePIS_Entrada", 1}, {"eCofins_Entrada", 2}, {"VlCalculado1", 200}});
@@ -350,7 +350,7 @@ struct CasoRenda {
 };
 } // namespace
 
-TEST(Perfis, IrpjCsllAndSocialSecurityByProfile) {
+TEST(Perfis, IrpjCsllEPrevidenciaPorPerfil) {
     const Produto M = linha("M", "SELIM CONFORT");
     const Produto B = linha("B");
     const CasoRenda casos[] = {
@@ -386,14 +386,14 @@ TEST(Perfis, IrpjCsllAndSocialSecurityByProfile) {
     }
 }
 
-TEST(Perfis, AnUntouchedIrpjRateStillGivesItsAmount) {
+TEST(Perfis, AliquotaDeIrpjIntocadaAindaDaSeuValor) {
     FichaAvulsa s("ALVORA");
     preparar(s, linha("B", "OLEO FINO")).valores({{"eIRPJ", 2}});
     s.w.Recalcular();
     EXPECT_EQ(s.t("vIRPJ"), "4,0000"); // 2 % of 200
 }
 
-TEST(Perfis, SwitchingStoreKeepsWhatTheNewProfileDoesNotSet) {
+TEST(Perfis, TrocarDeLojaMantemOQueONovoPerfilNaoDefine) {
     FichaAvulsa s("TALUÇENA");
     preparar(s, linha("B", "OLEO FINO"));
     s.w.Recalcular();

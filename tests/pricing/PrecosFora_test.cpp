@@ -4,7 +4,7 @@
 using namespace tarifex;
 using namespace tarifex::teste;
 
-TEST(PrecosFora, LeavingThe30DayPriceDerivesTheOtherThree) {
+TEST(PrecosFora, SairDoPrecoDe30DiasDerivaOsOutrosTres) {
     FichaAvulsa s("ROSVALEG");
     s.valores({{"vlrFora2", 100}});
     s.w.focar("vlrFora2");
@@ -15,7 +15,7 @@ TEST(PrecosFora, LeavingThe30DayPriceDerivesTheOtherThree) {
     EXPECT_FALSE(s.w.CalculoAlterado);
 }
 
-TEST(PrecosFora, LeavingTheOtherPricesDerivesNothing) {
+TEST(PrecosFora, SairDosOutrosPrecosNaoDerivaNada) {
     FichaAvulsa s("ROSVALEG");
     s.valores({{"vlrFora1", 1}, {"vlrFora2", 100}, {"vlrFora3", 3}, {"vlrFora4", 4}});
     for (const char* campo : {"vlrFora1", "vlrFora3", "vlrFora4", "eNF"})
@@ -25,7 +25,7 @@ TEST(PrecosFora, LeavingTheOtherPricesDerivesNothing) {
     EXPECT_EQ(s.t("vlrFora4"), "4,00");
 }
 
-TEST(PrecosFora, EditableOnlyAtRosvalegForNormalCodes) {
+TEST(PrecosFora, EditavelSoNaRosvalegParaCodigosNormais) {
     struct Caso {
         const char* loja;
         long long codigo;

@@ -10,7 +10,7 @@ namespace {
 
 class CargaProdutoTeste : public ComBancada {};
 
-TEST_F(CargaProdutoTeste, PromotionalCodeShowsFamilyNamesAndTaxesWithItsOwnPrices) {
+TEST_F(CargaProdutoTeste, CodigoPromocionalMostraNomesEImpostosDaFamiliaComSeusPropriosPrecos) {
     ProdutoTeste nr;
     nr.ipi = 8;
     nr.cstIcms = "'060'";
@@ -39,7 +39,7 @@ TEST_F(CargaProdutoTeste, PromotionalCodeShowsFamilyNamesAndTaxesWithItsOwnPrice
     EXPECT_TRUE(w.EditarPromocao);
 }
 
-TEST_F(CargaProdutoTeste, CurrentPricesAndExitValuesFillTheSheet) {
+TEST_F(CargaProdutoTeste, PrecosAtuaisEValoresDeSaidaPreenchemAFicha) {
     ProdutoTeste p;
     p.quintelha[0] = 120;
     p.quant[0] = 7;
@@ -72,7 +72,7 @@ TEST_F(CargaProdutoTeste, CurrentPricesAndExitValuesFillTheSheet) {
     EXPECT_TRUE(w.produto.cod50.isEmpty());
 }
 
-TEST_F(CargaProdutoTeste, FamilyWithTwoCodesInOneBandUsesTheFirstRow) {
+TEST_F(CargaProdutoTeste, FamiliaComDoisCodigosNumaFaixaUsaAPrimeiraLinha) {
     // The product query has no order: its rows come in the order the rows were stored, and the
     // first one is the code stored first, whichever of the two it is.
     const struct { long long primeiro, segundo; } casos[] = {{5000001, 5000002}, {5000002, 5000001}};
@@ -99,7 +99,7 @@ struct CasoCat {
 
 class CatPorLoja : public ComBancada, public ::testing::WithParamInterface<CasoCat> {};
 
-TEST_P(CatPorLoja, OnlyTirsoKeepsTheStoredCat) {
+TEST_P(CatPorLoja, SoATirsoMantemACatGuardada) {
     ProdutoTeste p;
     p.cat = GetParam().catGravado;
     b.naLoja({p.sql()});
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Lojas, CatPorLoja,
                                            CasoCat{"TIRSO", "0", "100,00"},
                                            CasoCat{"TIRSO", "NULL", "100,00"}));
 
-TEST_F(CargaProdutoTeste, MissingCatCountsAsOneHundredInTheRecord) {
+TEST_F(CargaProdutoTeste, CatAusenteContaComoCemNoRegistro) {
     b.naLoja({ProdutoTeste().sql()});
     carregar(w, "1000001");
     EXPECT_DOUBLE_EQ(w.produto.Cat, 100);
@@ -130,7 +130,7 @@ struct CasoAutomatico {
 
 class CalcAuto : public ComBancada, public ::testing::WithParamInterface<CasoAutomatico> {};
 
-TEST_P(CalcAuto, SelectsTheEntryOfTheStoredValue) {
+TEST_P(CalcAuto, SelecionaAEntradaDoValorGuardado) {
     ProdutoTeste p;
     p.calcAuto = GetParam().gravado;
     b.naLoja({p.sql()});
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Valores, CalcAuto,
                          ::testing::Values(CasoAutomatico{"NULL", 0}, CasoAutomatico{"'SIM'", 0},
                                            CasoAutomatico{"'NAO'", 1}, CasoAutomatico{"'X'", -1}));
 
-TEST_F(CargaProdutoTeste, UsedBicycleClassIsShown) {
+TEST_F(CargaProdutoTeste, ClasseDeBicicletaUsadaEMostrada) {
     ProdutoTeste p;
     p.classeId = 1016;
     p.nome = "'BICICLETA ARO 29 USADA'";
@@ -156,7 +156,7 @@ TEST_F(CargaProdutoTeste, UsedBicycleClassIsShown) {
     EXPECT_TRUE(w.loja().Bicicleta);
 }
 
-TEST_F(CargaProdutoTeste, ItemsLineListsStockPackingColourLineTypeOriginAndCsts) {
+TEST_F(CargaProdutoTeste, LinhaDoItemListaEstoqueEmbalagemCorLinhaTipoOrigemECsts) {
     ProdutoTeste p;
     p.estoque = 1234;
     b.naLoja({p.sql()});
@@ -168,7 +168,7 @@ TEST_F(CargaProdutoTeste, ItemsLineListsStockPackingColourLineTypeOriginAndCsts)
               "TIPO: PECA  -  ORIGEM: 0  -  CST ICMS: 000  -  CST PIS/COFINS: 01  ");
 }
 
-TEST_F(CargaProdutoTeste, CodeNotFoundBeepsAndKeepsThePreviousProduct) {
+TEST_F(CargaProdutoTeste, CodigoNaoAchadoBipaEMantemOProdutoAnterior) {
     ProdutoTeste pneu;
     pneu.nome = "'PNEU ARO 26'";
     pneu.filo = "'M'";
@@ -195,7 +195,7 @@ TEST_F(CargaProdutoTeste, CodeNotFoundBeepsAndKeepsThePreviousProduct) {
     EXPECT_TRUE(w.loja().PneuOuCamara);
 }
 
-TEST_F(CargaProdutoTeste, CodeBeyondTheIntegerColumnIsNotFoundAndLoadsNoOtherProduct) {
+TEST_F(CargaProdutoTeste, CodigoAlemDaColunaInteiraNaoEAchadoENaoCarregaOutroProduto) {
     // 4295967297 = 2^32 + 1000001 and 2^31 + 1000001 = 2148483649: wrapped to 32 bits they would
     // name 1000001 and a negative code.
     b.naLoja({ProdutoTeste().sql()});
@@ -208,13 +208,13 @@ TEST_F(CargaProdutoTeste, CodeBeyondTheIntegerColumnIsNotFoundAndLoadsNoOtherPro
     }
 }
 
-TEST_F(CargaProdutoTeste, PromotionalCodeWhoseFamilyIsMissingIsNotFound) {
+TEST_F(CargaProdutoTeste, CodigoPromocionalSemFamiliaNaoEAchado) {
     b.naLoja({promocional(5000001, 1000009, 80).sql()});
     carregar(w, "5000001");
     EXPECT_EQ(b.dialogos.textos(), QStringList{"Código não encontrado"});
 }
 
-TEST_F(CargaProdutoTeste, NoStoreSelectedAsksForOne) {
+TEST_F(CargaProdutoTeste, SemLojaEscolhidaPedeUma) {
     b.naLoja({ProdutoTeste().sql()});
     w.ctl("eLojas").setIndice(-1);
 
@@ -226,7 +226,7 @@ TEST_F(CargaProdutoTeste, NoStoreSelectedAsksForOne) {
     EXPECT_EQ(w.ficha.vlAtual1.texto(), "0,00");
 }
 
-TEST_F(CargaProdutoTeste, CodeFieldTakesOnlyDigitsBackspaceEnterAndEscape) {
+TEST_F(CargaProdutoTeste, CampoDeCodigoSoAceitaDigitosBackspaceEnterEEscape) {
     w.focar("eCodigo");
     w.digitar("12a3.4-");
     EXPECT_EQ(w.ctl("eCodigo").texto(), "1234");
@@ -235,7 +235,7 @@ TEST_F(CargaProdutoTeste, CodeFieldTakesOnlyDigitsBackspaceEnterAndEscape) {
     EXPECT_FALSE(w.teclar(tecla(Tecla::Backspace)).descartada);
 }
 
-TEST_F(CargaProdutoTeste, EscapeSelectsTheCodeForOvertyping) {
+TEST_F(CargaProdutoTeste, EscapeSelecionaOCodigoParaDigitarPorCima) {
     w.focar("eCodigo");
     w.digitar("1000001");
     const int antes = w.ctl("eCodigo").selecoes();
@@ -244,7 +244,7 @@ TEST_F(CargaProdutoTeste, EscapeSelectsTheCodeForOvertyping) {
     EXPECT_EQ(w.focado(), "eCodigo");
 }
 
-TEST_F(CargaProdutoTeste, CodeThatIsNoNumberGoesBackToTheCodeField) {
+TEST_F(CargaProdutoTeste, CodigoQueNaoENumeroVoltaAoCampoDeCodigo) {
     w.focar("eCodigo");
     w.ctl("eCodigo").setTexto("");
     w.focar("eData");
@@ -252,7 +252,7 @@ TEST_F(CargaProdutoTeste, CodeThatIsNoNumberGoesBackToTheCodeField) {
     EXPECT_TRUE(b.dialogos.textos().isEmpty());
 }
 
-TEST_F(CargaProdutoTeste, ClickOnTheCaptionPutsTheFamilyCodeIntoTheCodeField) {
+TEST_F(CargaProdutoTeste, CliqueNaLegendaPoeOCodigoDaFamiliaNoCampoDeCodigo) {
     b.naLoja({ProdutoTeste().sql(), promocional(5000001, 1000001, 80).sql()});
     carregar(w, "5000001");
 
@@ -263,7 +263,7 @@ TEST_F(CargaProdutoTeste, ClickOnTheCaptionPutsTheFamilyCodeIntoTheCodeField) {
     EXPECT_GT(w.ctl("eCodigo").selecoes(), 0);
 }
 
-TEST_F(CargaProdutoTeste, ImportedProductShowsTheDollarGroupWithItsQuotations) {
+TEST_F(CargaProdutoTeste, ProdutoImportadoMostraOGrupoDoDolarComSuasCotacoes) {
     ProdutoTeste p;
     p.origem = 1;
     p.dolarEntrada = 5.12;
@@ -288,7 +288,7 @@ TEST_F(CargaProdutoTeste, ImportedProductShowsTheDollarGroupWithItsQuotations) {
     EXPECT_EQ(w.loja().Origem, 1);
 }
 
-TEST_F(CargaProdutoTeste, NationalProductHidesTheDollarGroup) {
+TEST_F(CargaProdutoTeste, ProdutoNacionalEscondeOGrupoDoDolar) {
     b.naLoja({ProdutoTeste().sql()});
     carregar(w, "1000001");
     EXPECT_FALSE(w.ctl("eDolar").visivel());
@@ -304,7 +304,7 @@ struct CasoTipo {
 
 class TipoDoProduto : public ComBancada, public ::testing::WithParamInterface<CasoTipo> {};
 
-TEST_P(TipoDoProduto, KindFlagsComeFromTheCaption) {
+TEST_P(TipoDoProduto, FlagsDeTipoVemDaLegenda) {
     const CasoTipo& c = GetParam();
     ProdutoTeste p;
     p.nome = QString("'%1'").arg(c.nome);
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTipo{"TINTA SPRAY", "X", false, false, false, true, false, false},
                       CasoTipo{"pneu aro 26", "X", false, false, false, false, false, false}));
 
-TEST_F(CargaProdutoTeste, AutomaticRunShowsNoOriginNoCalculatorNoAlvoraPanel) {
+TEST_F(CargaProdutoTeste, ExecucaoAutomaticaNaoMostraOrigemNemCalculistaNemPainelDaAlvora) {
     ProdutoTeste p;
     p.filo = "'O'";
     b.naLoja({p.sql()});
@@ -349,7 +349,7 @@ TEST_F(CargaProdutoTeste, AutomaticRunShowsNoOriginNoCalculatorNoAlvoraPanel) {
     EXPECT_EQ(w.ficha.vlAtual1.texto(), "100,00");
 }
 
-TEST_F(CargaProdutoTeste, EnteringTheCodeFieldClearsThePreviousProductsSheet) {
+TEST_F(CargaProdutoTeste, EntrarNoCampoDeCodigoLimpaAFichaDoProdutoAnterior) {
     ProdutoTeste p;
     p.classeId = 1016;
     b.naLoja({p.sql()});
@@ -373,7 +373,7 @@ TEST_F(CargaProdutoTeste, EnteringTheCodeFieldClearsThePreviousProductsSheet) {
     EXPECT_EQ(w.produto.Codigo_Referencia, 1000001);
 }
 
-TEST_F(CargaProdutoTeste, SaveButtonsFollowThePermissionAndTheCalculatedSwitch) {
+TEST_F(CargaProdutoTeste, BotoesDeGravarSeguemAPermissaoEAChaveDoCalculado) {
     b.naLoja({ProdutoTeste().sql()});
     b.globais.PERMISSAO_CALCULO = true;
     carregar(w, "1000001");

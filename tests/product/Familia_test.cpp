@@ -35,7 +35,7 @@ class Familia : public ComBancada {
     }
 };
 
-TEST_F(Familia, PanelShowsEveryPromotionalCodeWithItsPricesAndQuantities) {
+TEST_F(Familia, PainelMostraCadaCodigoPromocionalComSeusPrecosEQuantidades) {
     carregar(w, "1000001");
 
     const Ficha& f = w.ficha;
@@ -57,7 +57,7 @@ TEST_F(Familia, PanelShowsEveryPromotionalCodeWithItsPricesAndQuantities) {
     EXPECT_EQ(f.eVlr90.texto(), "60,00");
 }
 
-TEST_F(Familia, BoxesMirrorTheTableAndEnableTheirFieldsWithoutWriting) {
+TEST_F(Familia, CaixasRefletemATabelaEHabilitamSeusCamposSemGravar) {
     carregar(w, "1000001");
 
     EXPECT_TRUE(w.ctl("cb50000").marcado());
@@ -74,7 +74,7 @@ TEST_F(Familia, BoxesMirrorTheTableAndEnableTheirFieldsWithoutWriting) {
     EXPECT_EQ(linhasTabela(), 2);
 }
 
-TEST_F(Familia, LoadingAPromotionalCodeShowsTheSameFamily) {
+TEST_F(Familia, CarregarUmCodigoPromocionalMostraAMesmaFamilia) {
     carregar(w, "7000001");
     EXPECT_EQ(w.ctl("Label84").texto(), "5000001");
     EXPECT_EQ(w.ctl("Label15").texto(), "1.234");
@@ -84,7 +84,7 @@ TEST_F(Familia, LoadingAPromotionalCodeShowsTheSameFamily) {
 
 // The family's read and the lookups in Tabela run once per load although both the footer and the
 // load fill the panel; no statement of the load carries a product code in its text.
-TEST_F(Familia, ALoadReadsTheFamilyAndEachPromotionalCodeOnce) {
+TEST_F(Familia, UmaCargaLeAFamiliaECadaCodigoPromocionalUmaVez) {
     QStringList textos;
     std::vector<Parametros> parametros;
     w.AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros& p, bool) {
@@ -118,7 +118,7 @@ TEST_F(Familia, ALoadReadsTheFamilyAndEachPromotionalCodeOnce) {
 }
 
 // With the footer off the load reads the family itself, once.
-TEST_F(Familia, WithoutTheFooterTheLoadReadsTheFamilyItself) {
+TEST_F(Familia, SemORodapeACargaLeAPropriaFamilia) {
     w.ctl("eRodape").setMarcado(false);
     int familia = 0;
     w.AIBQOR.aoExecutar = [&](const QString&, const QString& sql, const Parametros&, bool) {

@@ -37,7 +37,7 @@ qint64 instante(const char* utc) {
     return QDateTime::fromString(QString::fromLatin1(utc), Qt::ISODateWithMs).toMSecsSinceEpoch();
 }
 
-TEST(Hoje, TheDayChangesAtTheFirstInstantOutsideTheDayKept) {
+TEST(Hoje, ODiaMudaNoPrimeiroInstanteForaDoDiaGuardado) {
     // São Paulo: UTC-3, and in 2018/2019 a day that starts at 01:00 (no midnight) and one of 25 hours.
     FusoHorario fuso("America/Sao_Paulo");
     const struct {
@@ -66,7 +66,7 @@ TEST(Hoje, TheDayChangesAtTheFirstInstantOutsideTheDayKept) {
     }
 }
 
-TEST(Hoje, TodayIsTheLocalDateOfTheClock) {
+TEST(Hoje, HojeEADataLocalDoRelogio) {
     const QDate antes = QDate::currentDate();
     const QDate hoje = dataDeHoje();
     const QDate depois = QDate::currentDate();

@@ -35,7 +35,7 @@ struct CasoOrigem {
 
 class Origem : public ComBancada, public ::testing::WithParamInterface<CasoOrigem> {};
 
-TEST_P(Origem, StoreLineAndKindChooseTheTexts) {
+TEST_P(Origem, LojaLinhaETipoEscolhemOsTextos) {
     const CasoOrigem& c = GetParam();
     ProdutoTeste p;
     p.filo = QString("'%1'").arg(c.filo);

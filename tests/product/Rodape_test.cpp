@@ -30,7 +30,7 @@ class Rodape : public ComBancada {
     QString t(const char* nome) { return w.ctl(nome).texto(); }
 };
 
-TEST_F(Rodape, SalesCountByAgeBandAndPaymentTransfersApart) {
+TEST_F(Rodape, VendasContamPorFaixaDeIdadeEPagamentoETransferenciasAParte) {
     QStringList comandos{ProdutoTeste().sql()};
     comandos << venda(1, 10, "VENDA", 1000001, 1, 2, 100, 60)         // cash, 10 days
              << venda(2, 45, "VENDA", 5000001, 2, 3, 90, 60)          // band 50000, 45 days
@@ -76,7 +76,7 @@ TEST_F(Rodape, SalesCountByAgeBandAndPaymentTransfersApart) {
     EXPECT_FALSE(w.ctl("Panel1").visivel());
 }
 
-TEST_F(Rodape, CellsAccumulateThroughTheirThousandsSeparators) {
+TEST_F(Rodape, CelulasAcumulamAtravesDosSeusPontosDeMilhar) {
     QStringList comandos{ProdutoTeste().sql()};
     comandos << venda(1, 3, "VENDA", 1000001, 2, 600, 1000, 900)
              << venda(2, 4, "VENDA", 1000001, 2, 700, 1000, 900);
@@ -89,7 +89,7 @@ TEST_F(Rodape, CellsAccumulateThroughTheirThousandsSeparators) {
     EXPECT_EQ(t("Label55"), "10,0");
 }
 
-TEST_F(Rodape, FamilyWithoutSalesShowsZerosEverywhere) {
+TEST_F(Rodape, FamiliaSemVendasMostraZerosEmTudo) {
     b.naLoja({ProdutoTeste().sql()});
     carregar(w, "1000001");
     for (const char* n :
@@ -99,7 +99,7 @@ TEST_F(Rodape, FamilyWithoutSalesShowsZerosEverywhere) {
         EXPECT_EQ(t(n), "0,0") << n;
 }
 
-TEST_F(Rodape, ProductWithoutArrivalsSaysSo) {
+TEST_F(Rodape, ProdutoSemEntradasDizIsso) {
     b.naLoja({ProdutoTeste().sql()});
     carregar(w, "1000001");
     EXPECT_EQ(t("LblUltimaChegada"), "Não houve lançamentos desse código");
@@ -108,7 +108,7 @@ TEST_F(Rodape, ProductWithoutArrivalsSaysSo) {
     EXPECT_EQ(w.ctl("eDataEntrada").data(), QDate::currentDate());
 }
 
-TEST_F(Rodape, LastArrivalShowsDateStocksAndSupplierAndSetsTheEntryDate) {
+TEST_F(Rodape, UltimaEntradaMostraDataEstoquesEFornecedorEDefineADataDeEntrada) {
     b.naLoja({ProdutoTeste().sql(),
               "insert into entradaresumo (id, data, quantidade, estoque_anterior) values (1000001, "
               "'2024-02-10', 10, "
@@ -124,7 +124,7 @@ TEST_F(Rodape, LastArrivalShowsDateStocksAndSupplierAndSetsTheEntryDate) {
     EXPECT_EQ(w.ctl("eDataEntrada").data(), QDate(2024, 2, 10));
 }
 
-TEST_F(Rodape, ArrivalWithoutSupplierShowsItsNote) {
+TEST_F(Rodape, EntradaSemFornecedorMostraSuaObservacao) {
     b.naLoja({ProdutoTeste().sql(),
               "insert into entradaresumo (id, data, quantidade, estoque_anterior) values (1000001, "
               "'2024-02-10', 4, 0)",
@@ -135,7 +135,7 @@ TEST_F(Rodape, ArrivalWithoutSupplierShowsItsNote) {
     EXPECT_EQ(t("LblUltimaChegada"), "MONTAGEM - ENTRADA");
 }
 
-TEST_F(Rodape, SecondAndThirdQualifyingArrivalsAreListed) {
+TEST_F(Rodape, SegundaETerceiraEntradasQueContamSaoListadas) {
     b.naLoja({ProdutoTeste().sql(),
               "insert into entradas (id, codpro, data, quant, obs, fornecedor, cod_fornecedor) values (1, "
               "1000001, "
@@ -159,7 +159,7 @@ TEST_F(Rodape, SecondAndThirdQualifyingArrivalsAreListed) {
     EXPECT_EQ(t("Label58"), "7");
 }
 
-TEST_F(Rodape, GroupClickRecomputesTheProfitPercentages) {
+TEST_F(Rodape, CliqueNoGrupoRecalculaAsPercentagensDeLucro) {
     QStringList comandos{ProdutoTeste().sql()};
     comandos << venda(1, 10, "VENDA", 1000001, 1, 4, 50, 40);
     b.naLoja(comandos);
@@ -176,7 +176,7 @@ TEST_F(Rodape, GroupClickRecomputesTheProfitPercentages) {
     EXPECT_EQ(t("Label52"), "0");
 }
 
-TEST_F(Rodape, ClearingSetsCellsToZeroAndEmptiesTheArrivals) {
+TEST_F(Rodape, LimparZeraAsCelulasEEsvaziaAsEntradas) {
     QStringList comandos{ProdutoTeste().sql()};
     comandos << venda(1, 10, "VENDA", 1000001, 1, 4, 50, 40);
     b.naLoja(comandos);
@@ -193,7 +193,7 @@ TEST_F(Rodape, ClearingSetsCellsToZeroAndEmptiesTheArrivals) {
     EXPECT_FALSE(w.ctl("cb50000").marcado());
 }
 
-TEST_F(Rodape, WithTheFooterSwitchedOffOnlyTheFamilyIsFilled) {
+TEST_F(Rodape, ComORodapeDesligadoSoAFamiliaEPreenchida) {
     QStringList comandos{ProdutoTeste().sql()};
     comandos << venda(1, 10, "VENDA", 1000001, 1, 4, 50, 40);
     b.naLoja(comandos);
@@ -203,7 +203,7 @@ TEST_F(Rodape, WithTheFooterSwitchedOffOnlyTheFamilyIsFilled) {
     EXPECT_EQ(t("Label15"), "12");
 }
 
-TEST_F(Rodape, FooterSwitchClickFocusesTheCodeField) {
+TEST_F(Rodape, CliqueNaChaveDoRodapeFocaOCampoDeCodigo) {
     w.focar("eLojas");
     w.clicar("eRodape");
     EXPECT_EQ(w.focado(), "eCodigo");

@@ -45,7 +45,7 @@ class TrocaDeBanco : public ComBancada {
     }
 };
 
-TEST_F(TrocaDeBanco, AlvoraPanelShowsTheHeadStoresPricesAndReturnsToTheSelectedStore) {
+TEST_F(TrocaDeBanco, PainelDaAlvoraMostraOsPrecosDaMatrizEVoltaALojaEscolhida) {
     const QString alvora = lojaPropria("ALVORA", 1, 200);
     executar(alvora, {"insert into Calculo (Codigo, Lucro) values (1000001, 25.5)"});
     const QString tirso = lojaPropria("TIRSO", 2);
@@ -62,7 +62,7 @@ TEST_F(TrocaDeBanco, AlvoraPanelShowsTheHeadStoresPricesAndReturnsToTheSelectedS
     EXPECT_EQ(b.globais.BancoAtual, tirso);
 }
 
-TEST_F(TrocaDeBanco, ProductNotCalculatedAtAlvoraSaysSo) {
+TEST_F(TrocaDeBanco, ProdutoNaoCalculadoNaAlvoraDizIsso) {
     lojaPropria("ALVORA", 1, 200);
     const QString tirso = lojaPropria("TIRSO", 2);
     escolher("TIRSO", tirso);
@@ -71,7 +71,7 @@ TEST_F(TrocaDeBanco, ProductNotCalculatedAtAlvoraSaysSo) {
     EXPECT_EQ(w.ficha.vlAlvora1.texto(), "0,00");
 }
 
-TEST_F(TrocaDeBanco, UnreachableAlvoraEndsTheLoadWithTheConnectionBackOnTheStore) {
+TEST_F(TrocaDeBanco, AlvoraInalcancavelEncerraACargaComAConexaoDeVoltaNaLoja) {
     registrar("ALVORA", inexistente());
     const QString tirso = lojaPropria("TIRSO", 2);
     escolher("TIRSO", tirso);
@@ -84,7 +84,7 @@ TEST_F(TrocaDeBanco, UnreachableAlvoraEndsTheLoadWithTheConnectionBackOnTheStore
     EXPECT_EQ(produtosNoBanco(), 1);
 }
 
-TEST_F(TrocaDeBanco, AlvoraPathWithCapitalsStillReturnsToTheSelectedStore) {
+TEST_F(TrocaDeBanco, CaminhoDaAlvoraComMaiusculasAindaVoltaALojaEscolhida) {
     const QString alvora = novaLoja("ALVORA");
     ASSERT_NE(alvora, alvora.toLower());
     registrar("ALVORA", alvora);
@@ -97,7 +97,7 @@ TEST_F(TrocaDeBanco, AlvoraPathWithCapitalsStillReturnsToTheSelectedStore) {
     EXPECT_EQ(w.ficha.vlAtual1.texto(), "100,00");
 }
 
-TEST_F(TrocaDeBanco, AlvoraSelectedOnAnotherPathMovesToTheRegistryPathAndStays) {
+TEST_F(TrocaDeBanco, AlvoraEscolhidaNoutroCaminhoPassaAoCaminhoDoRegistroEFica) {
     const QString alvora = lojaPropria("ALVORA", 1, 200);
     escolher("ALVORA", b.loja); // the host's path, not the registry's
     b.naLoja({ProdutoTeste().sql()});
@@ -108,7 +108,7 @@ TEST_F(TrocaDeBanco, AlvoraSelectedOnAnotherPathMovesToTheRegistryPathAndStays) 
     EXPECT_EQ(w.ficha.vlAtual1.texto(), "200,00");
 }
 
-TEST_F(TrocaDeBanco, StoreRadioButtonShowsThatStoresSalesAndSwitchesBack) {
+TEST_F(TrocaDeBanco, BotaoDeOpcaoDaLojaMostraAsVendasDelaEVolta) {
     lojaPropria("TIRSO", 7);
     lojaPropria("ALVORA", 1);
     escolher("ALVORA", b.globais.RegistroLojas["ALVORA"]);
@@ -126,7 +126,7 @@ TEST_F(TrocaDeBanco, StoreRadioButtonShowsThatStoresSalesAndSwitchesBack) {
     EXPECT_FALSE(b.dialogos.cursorOcupado);
 }
 
-TEST_F(TrocaDeBanco, UnreachableStoreInTheFooterLeavesTheConnectionOnTheStore) {
+TEST_F(TrocaDeBanco, LojaInalcancavelNoRodapeDeixaAConexaoNaLoja) {
     registrar("TIRSO", inexistente());
     lojaPropria("ALVORA", 1);
     escolher("ALVORA", b.globais.RegistroLojas["ALVORA"]);
@@ -141,7 +141,7 @@ TEST_F(TrocaDeBanco, UnreachableStoreInTheFooterLeavesTheConnectionOnTheStore) {
     EXPECT_EQ(produtosNoBanco(), 1);
 }
 
-TEST_F(TrocaDeBanco, LoadFillsTheFooterOfTheSelectedStore) {
+TEST_F(TrocaDeBanco, CargaPreencheORodapeDaLojaEscolhida) {
     const QString tirso = lojaPropria("TIRSO", 6);
     escolher("TIRSO", tirso);
     carregar(w, "1000001");
@@ -151,7 +151,7 @@ TEST_F(TrocaDeBanco, LoadFillsTheFooterOfTheSelectedStore) {
     EXPECT_EQ(w.AIBQOR.banco(), tirso);
 }
 
-TEST_F(TrocaDeBanco, RadioButtonsFormOneGroup) {
+TEST_F(TrocaDeBanco, BotoesDeOpcaoFormamUmGrupo) {
     w.clicar("cTirso");
     w.clicar("cMirantel");
     EXPECT_TRUE(w.ctl("cMirantel").marcado());
@@ -176,7 +176,7 @@ class Resumo : public TrocaDeBanco {
     std::map<QString, QString> bancos;
 };
 
-TEST_F(Resumo, OverviewFillsFiveBlocksAndEndsOnKqt1) {
+TEST_F(Resumo, ResumoPreencheCincoBlocosETerminaNaKqt1) {
     w.clicar("Button7");
 
     EXPECT_TRUE(w.ctl("panCompras").visivel());
@@ -197,7 +197,7 @@ TEST_F(Resumo, OverviewFillsFiveBlocksAndEndsOnKqt1) {
     EXPECT_FALSE(b.dialogos.cursorOcupado);
 }
 
-TEST_F(Resumo, CodeLabelOfABlockLoadsThatCode) {
+TEST_F(Resumo, RotuloDeCodigoDeUmBlocoCarregaEsseCodigo) {
     executar(bancos["ALVORA"], {promocional(5000001, 1000001, 80).sql()});
     carregar(w, "1000001");
     w.clicar("Button7");
@@ -209,7 +209,7 @@ TEST_F(Resumo, CodeLabelOfABlockLoadsThatCode) {
     EXPECT_EQ(w.focado(), "eCodigo");
 }
 
-TEST_F(Resumo, UnreachableStoreEndsTheOverviewThere) {
+TEST_F(Resumo, LojaInalcancavelEncerraOResumoAli) {
     registrar("MIRANTEL", inexistente());
 
     EXPECT_FALSE(w.despachar([&] { w.clicar("Button7"); }));
@@ -221,7 +221,7 @@ TEST_F(Resumo, UnreachableStoreEndsTheOverviewThere) {
     EXPECT_FALSE(b.dialogos.cursorOcupado);
 }
 
-TEST_F(Resumo, EnteringTheCodeFieldClosesTheOverview) {
+TEST_F(Resumo, EntrarNoCampoDeCodigoFechaOResumo) {
     w.clicar("Button7");
     w.desfocar();
     w.focar("eCodigo");
@@ -229,19 +229,19 @@ TEST_F(Resumo, EnteringTheCodeFieldClosesTheOverview) {
     EXPECT_EQ(w.focado(), "eDataEntrada");
 }
 
-TEST_F(Resumo, TotalOptionVisitsEveryStoreAndShowsTheLast) {
+TEST_F(Resumo, OpcaoTotalVisitaCadaLojaEMostraAUltima) {
     soltarRadio("cTotal");
     EXPECT_EQ(w.ctl("Label32").texto(), "13") << "BASTEVO is the last store of the registry";
     EXPECT_EQ(w.AIBQOR.banco(), bancos["ALVORA"]);
 }
 
-TEST_F(Resumo, EnterOnTheOverviewButtonGoesToTheDate) {
+TEST_F(Resumo, EnterNoBotaoDoResumoVaiParaAData) {
     w.focar("Button7");
     w.teclar(tecla(Tecla::Enter));
     EXPECT_EQ(w.focado(), "eData");
 }
 
-TEST_F(Resumo, OverviewWithoutCodeDoesNothing) {
+TEST_F(Resumo, ResumoSemCodigoNaoFazNada) {
     w.ctl("eCodigo").setTexto("");
     w.clicar("Button7");
     EXPECT_FALSE(w.ctl("panCompras").visivel());

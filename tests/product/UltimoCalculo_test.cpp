@@ -24,7 +24,7 @@ class UltimoCalculo : public ComBancada {
     }
 };
 
-TEST_F(UltimoCalculo, ProductNeverCalculatedStartsFromTheLoadsDefaultEntryIcms) {
+TEST_F(UltimoCalculo, ProdutoNuncaCalculadoParteDoIcmsDeEntradaPadraoDaCarga) {
     // No record and no log row: an interactive load starts from 6 % and names no calculator; an
     // automatic run's load has a default of 0 and does not ask who calculated last.
     const struct {
@@ -62,7 +62,7 @@ TEST_F(UltimoCalculo, ProductNeverCalculatedStartsFromTheLoadsDefaultEntryIcms) 
     }
 }
 
-TEST_F(UltimoCalculo, RecordRefillsThePurchaseInputsAndAmounts) {
+TEST_F(UltimoCalculo, RegistroRepoeAsEntradasEOsValoresDaCompra) {
     b.naLoja({ProdutoTeste().sql(), registro(1000001, "'N'", "'N'", 70)});
 
     carregar(w, "1000001");
@@ -106,7 +106,7 @@ struct CasoTipoCalculo {
 
 class TipoCalculo : public UltimoCalculo, public ::testing::WithParamInterface<CasoTipoCalculo> {};
 
-TEST_P(TipoCalculo, StatusLineNamesTheKindOfTheLastCalculation) {
+TEST_P(TipoCalculo, LinhaDeStatusNomeiaOTipoDoUltimoCalculo) {
     b.naLoja({ProdutoTeste().sql(), registro(1000001, GetParam().novo, GetParam().lote, 0)});
     carregar(w, "1000001");
     EXPECT_TRUE(w.ctl("Label30").visivel());
@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(Marcas, TipoCalculo,
                                            CasoTipoCalculo{"'S'", "NULL", "NOVO CÁLCULO"},
                                            CasoTipoCalculo{"NULL", "'N'", ""}));
 
-TEST_F(UltimoCalculo, RecordWithoutBranchCostKeepsTheLoadedOne) {
+TEST_F(UltimoCalculo, RegistroSemCustoDaFilialMantemOCarregado) {
     b.naLoja({ProdutoTeste().sql(), registro(1000001, "'N'", "'N'", 0)});
     carregar(w, "1000001");
     EXPECT_EQ(w.ficha.eFilial.texto(), "55,00");
     EXPECT_DOUBLE_EQ(w.produto.Custo_Filial, 55);
 }
 
-TEST_F(UltimoCalculo, PromotionalCodeRecallsTheNormalProductsRecord) {
+TEST_F(UltimoCalculo, CodigoPromocionalRetomaORegistroDoProdutoNormal) {
     b.naLoja({ProdutoTeste().sql(), promocional(5000001, 1000001, 80).sql(),
               registro(1000001, "'N'", "'N'", 0),
               "insert into Calculo (Codigo, Nota_Fiscal) values (5000001, 99)"});
@@ -135,7 +135,7 @@ TEST_F(UltimoCalculo, PromotionalCodeRecallsTheNormalProductsRecord) {
     EXPECT_EQ(w.ficha.eFilial.texto(), "32,00") << "the promotional code's own branch cost";
 }
 
-TEST_F(UltimoCalculo, EmptyCatTakesTheRecordsCat) {
+TEST_F(UltimoCalculo, CatVaziaTomaACatDoRegistro) {
     ProdutoTeste p;
     p.cat = "0.5";
     b.naLoja({p.sql(), registro(1000001, "'N'", "'N'", 0)});
@@ -144,7 +144,7 @@ TEST_F(UltimoCalculo, EmptyCatTakesTheRecordsCat) {
     EXPECT_EQ(w.ficha.eCAT.texto(), "80,00");
 }
 
-TEST_F(UltimoCalculo, WithExibirCalculadoTheLoadEndsByRecalculatingTheRecalledPurchase) {
+TEST_F(UltimoCalculo, ComExibirCalculadoACargaTerminaRecalculandoACompraRetomada) {
     // VELTRANE, an ordinary line-B product of the first code range, cash price 200; the record
     // holds NF = order = 100 and IPI 10 %, every other rate 0 and no amounts, CAT 100.
     ProdutoTeste p;
@@ -177,7 +177,7 @@ TEST_F(UltimoCalculo, WithExibirCalculadoTheLoadEndsByRecalculatingTheRecalledPu
     EXPECT_EQ(f.eLucro.corFonte(), cores::azul);
 }
 
-TEST_F(UltimoCalculo, LastCalculatorShowsTheNewestLogRow) {
+TEST_F(UltimoCalculo, UltimoCalculistaMostraALinhaMaisNovaDoLog) {
     b.naLoja({ProdutoTeste().sql(),
               "insert into log_calculo (codigo, usuario, data_hora) values (1000001, 'ANA', '2024-03-01 "
               "09:15:00')",

@@ -11,7 +11,7 @@ namespace {
 
 class NomeWindows1252 : public AmbienteGravacao {};
 
-TEST_F(NomeWindows1252, TheFiveUndefinedBytesOfTheNameReachThePromotionalRowUnchanged) {
+TEST_F(NomeWindows1252, OsCincoBytesIndefinidosDoNomeChegamIntactosALinhaPromocional) {
     // "PNEU " and the five bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D, then "Ç;'".
     const QByteArray hexa = "504E45552081"
                             "8D8F909D"

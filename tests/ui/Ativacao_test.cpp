@@ -40,7 +40,7 @@ class AtivacaoJanela : public testing::Test {
     std::unique_ptr<TFormPrincipal> janela;
 };
 
-TEST_F(AtivacaoJanela, ClosingADialogReadsThePermissionsAgain) {
+TEST_F(AtivacaoJanela, FecharUmDialogoLeAsPermissoesDeNovo) {
     abrir();
     Controle& gravar = janela->workbench().ctl("btGravar");
     EXPECT_FALSE(gravar.visivel());
@@ -52,7 +52,7 @@ TEST_F(AtivacaoJanela, ClosingADialogReadsThePermissionsAgain) {
     EXPECT_TRUE(janela->widgetDe("btGravar")->isVisible());
 }
 
-TEST_F(AtivacaoJanela, AnActivationThatFailsShowsItsMessageOnceAndDoesNotRepeatItself) {
+TEST_F(AtivacaoJanela, AtivacaoQueFalhaMostraSuaMensagemUmaVezENaoSeRepete) {
     QFile ini(b.pastaHost + "/dbconfig.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[DB]\r\nSUPORTE=%1/nao-existe.fdb\r\n").arg(pastaTemporaria()).toLocal8Bit());
@@ -66,7 +66,7 @@ TEST_F(AtivacaoJanela, AnActivationThatFailsShowsItsMessageOnceAndDoesNotRepeatI
     EXPECT_EQ(janela->workbench().AIBQOR.banco(), b.loja);
 }
 
-TEST_F(AtivacaoJanela, ComingBackFromAWindowOutsideThePluginIsNoActivation) {
+TEST_F(AtivacaoJanela, VoltarDeUmaJanelaForaDoPluginNaoEAtivacao) {
     abrir();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
     Controle& minimo = janela->workbench().ctl("ePrecoMinimo");

@@ -57,7 +57,7 @@ void clicar(QWidget* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);
 }
 
-TEST(AutomaticoJanela, ImportsRunsShowsProgressAndReviews) {
+TEST(AutomaticoJanela, ImportaExecutaMostraOProgressoERevisa) {
     aplicacao();
     const QString pasta = copiaDemo();
     const QString banco = ArquivoIni(pasta + u"/dbconfig.ini"_s).ler(u"DB"_s, u"ALVORA"_s);
@@ -193,7 +193,7 @@ namespace {
 // BRUNO runs a list whose first product carries the protected promotion 10: in the window the run
 // types nothing into its locked prices, and the review shows, beside the margin, the mark, its
 // reason and the six prices written, with the line that counts them.
-TEST(AutomaticoJanela, ReviewShowsTheLockedItemAndThePricesWritten) {
+TEST(AutomaticoJanela, RevisaoMostraOItemTravadoEOsPrecosGravados) {
     aplicacao();
     const QString pasta = copiaDemo();
     const QString banco = ArquivoIni(pasta + u"/dbconfig.ini"_s).ler(u"DB"_s, u"ALVORA"_s);

@@ -62,7 +62,7 @@ void digitar(TFormPrincipal& janela, const char* campo, const QString& texto) {
     esvaziarEventos();
 }
 
-TEST(Captura, WorkbenchWithADemoProductLoaded) {
+TEST(Captura, WorkbenchComUmProdutoDeDemonstracaoCarregado) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
     if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
@@ -99,7 +99,7 @@ TEST(Captura, WorkbenchWithADemoProductLoaded) {
 
 // The open drop-down of the store selector with the mouse over an entry: the current and the
 // hovered entries must be readable. The list is a window of its own, so the screen is grabbed.
-TEST(Captura, OpenStoreList) {
+TEST(Captura, ListaDeLojasAberta) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
     if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";
@@ -150,7 +150,7 @@ TEST(Captura, OpenStoreList) {
 
 // The flags dialog on its own, the batch window that "Automático" opens, with a row of the list
 // selected, and the column map dialog that its "Importar" opens over it.
-TEST(Captura, FlagsBatchWindowAndMapDialog) {
+TEST(Captura, FlagsJanelaDoLoteEDialogoDoMapa) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     const QString demo = qEnvironmentVariable("TARIFEX_DEMO");
     if (destino.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "set TARIFEX_DEMO and TARIFEX_CAPTURAS";

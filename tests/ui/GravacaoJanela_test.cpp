@@ -141,7 +141,7 @@ void PrintTo(ModoGravar m, std::ostream* os) {
 
 class GravarNaJanela : public GravacaoNaJanela, public testing::WithParamInterface<ModoGravar> {};
 
-TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIsReadyForTheNextCode) {
+TEST_P(GravarNaJanela, AFamiliaGravadaTemOsPrecosQueAJanelaMostrouEAJanelaFicaProntaParaOProximoCodigo) {
     const auto tabelaAntes = linhasDaTabela(c());
     const auto precosAntes = precosDaFamilia(c());
     ASSERT_EQ(tabelaAntes.filter(QRegularExpression("^9000001 '90000' ")).size(), 1);
@@ -228,11 +228,11 @@ TEST_P(GravarNaJanela, TheSavedFamilyHoldsThePricesTheWindowShowedAndTheWindowIs
 
 INSTANTIATE_TEST_SUITE_P(Demo, GravarNaJanela, testing::Values(ModoGravar::TeclaF5, ModoGravar::BotaoGravar),
                          [](const testing::TestParamInfo<ModoGravar>& i) {
-                             return std::string(i.param == ModoGravar::TeclaF5 ? "F5Key"
-                                                                               : "SaveButtonClicked");
+                             return std::string(i.param == ModoGravar::TeclaF5 ? "TeclaF5"
+                                                                               : "BotaoGravarClicado");
                          });
 
-TEST_F(GravacaoNaJanela, F5WithoutStandardPricesStoresThePricesOfTheRulesOnTheFamily) {
+TEST_F(GravacaoNaJanela, F5SemPrecosPadraoGravaOsPrecosDasRegrasNaFamilia) {
     // "Preço Padrão" unticked with a click (which puts the focus on the code), the code typed over
     // and loaded again with Enter, the purchase and the cash price 200 typed, F5.
     auto* padrao = j().widget<QCheckBox>(QStringLiteral("chPrecoPadrao"));
@@ -276,7 +276,7 @@ TEST_F(GravacaoNaJanela, F5WithoutStandardPricesStoresThePricesOfTheRulesOnTheFa
         EXPECT_EQ(Lido::de(linha70[0][i]), Lido::numero(familiaDoPneuA200[3].precos[i])) << i;
 }
 
-TEST_F(GravacaoNaJanela, F5InTheDateFieldRightAfterTheLoadSavesNothing) {
+TEST_F(GravacaoNaJanela, F5NoCampoDaDataLogoAposACargaNaoGravaNada) {
     ASSERT_EQ(focado().toStdString(), "eData") << "the load leaves the focus on the date";
     ASSERT_FALSE(w().CalculoAlterado);
     const auto precos = precosDaFamilia(c());
@@ -313,12 +313,12 @@ void PrintTo(const CasoCaixa& c, std::ostream* os) {
 }
 
 const CasoCaixa casosCaixa[] = {
-    {"Table70000",
+    {"Tabela70000",
      "cb70000",
      {"7000001"},
      {"cb70000"},
      {"eVlr70", "eQde701", "eQde702", "eQde703", "eQde704"}},
-    {"Table60000TakesTable80000Along",
+    {"Tabela60000LevaA80000Junto",
      "cb60000",
      {"6000001", "8000001"},
      {"cb60000", "cb80000"},
@@ -327,7 +327,7 @@ const CasoCaixa casosCaixa[] = {
 
 class CaixaPromocional : public GravacaoNaJanela, public testing::WithParamInterface<CasoCaixa> {};
 
-TEST_P(CaixaPromocional, UncheckingRemovesTheRowAndCheckingAgainInsertsTheProductsStoredValues) {
+TEST_P(CaixaPromocional, DesmarcarRemoveALinhaEMarcarDeNovoInsereOsValoresGuardadosDoProduto) {
     const CasoCaixa& caso = GetParam();
     const auto tabelaAntes = linhasDaTabela(c());
     for (const QString& codigo : caso.removidos)
@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, CaixaPromocional, testing::ValuesIn(casosCaixa),
 // A picture of the window with the family priced and not yet saved. Runs only when asked for:
 //   TARIFEX_CAPTURAS=<output folder> xvfb-run -a -s "-screen 0 1600x900x24"
 //   env QT_QPA_PLATFORM=xcb testes_ui --gtest_filter='Captura*'
-TEST(Captura, AFamilyPricedAtAlvoraBeforeItIsSaved) {
+TEST(Captura, UmaFamiliaPrecificadaNaAlvoraAntesDeSerGravada) {
     const QString destino = qEnvironmentVariable("TARIFEX_CAPTURAS");
     if (destino.isEmpty()) GTEST_SKIP() << "set TARIFEX_CAPTURAS";
     JanelaNaCopia c;

@@ -48,14 +48,14 @@ class Janela : public testing::Test {
     std::unique_ptr<TFormPrincipal> janela;
 };
 
-TEST_F(Janela, EveryControlOfTheWorkbenchHasOneWidgetOfItsName) {
+TEST_F(Janela, CadaControleDoWorkbenchTemUmWidgetComSeuNome) {
     for (const Controle* c : b.w->controles()) {
         const auto achados = janela->findChildren<QWidget*>(c->nome());
         EXPECT_EQ(achados.size(), 1) << c->nome().toStdString();
     }
 }
 
-TEST_F(Janela, TypingACodeAndEnterLoadsTheProductAndMovesTheFocusToTheDate) {
+TEST_F(Janela, DigitarUmCodigoEEnterCarregaOProdutoELevaOFocoAData) {
     ASSERT_EQ(focado(), "eCodigo");
     auto* codigo = widget<QLineEdit>("eCodigo");
     QTest::keyClicks(codigo, "10x00001");
@@ -68,7 +68,7 @@ TEST_F(Janela, TypingACodeAndEnterLoadsTheProductAndMovesTheFocusToTheDate) {
     EXPECT_EQ(widget<QLineEdit>("VlCalculado1")->text(), b.w->ficha.VlCalculado1.texto());
 }
 
-TEST_F(Janela, ALockedFieldIsReadOnlyGreyAndLeftOutOfTheTabOrder) {
+TEST_F(Janela, CampoTravadoESomenteLeituraCinzaEFicaForaDaOrdemDoTab) {
     auto* valor = widget<QLineEdit>("vIPI_Entrada");
     EXPECT_TRUE(valor->isReadOnly());
     EXPECT_TRUE(valor->styleSheet().contains("#dddddd")) << valor->styleSheet().toStdString();
@@ -84,7 +84,7 @@ TEST_F(Janela, ALockedFieldIsReadOnlyGreyAndLeftOutOfTheTabOrder) {
     EXPECT_EQ(focado(), "eSubstituicao");
 }
 
-TEST_F(Janela, APointTypedIntoTheSheetBecomesTheDecimalComma) {
+TEST_F(Janela, PontoDigitadoNaFichaViraAVirgulaDecimal) {
     auto* nf = widget<QLineEdit>("eNF");
     nf->setFocus(Qt::MouseFocusReason);
     nf->selectAll();
@@ -93,7 +93,7 @@ TEST_F(Janela, APointTypedIntoTheSheetBecomesTheDecimalComma) {
     EXPECT_EQ(b.w->ficha.eNF.texto(), "12,5");
 }
 
-TEST_F(Janela, TheStatusBannerShowsTheTextAcrossTheTop) {
+TEST_F(Janela, OBannerDeStatusMostraOTextoAoLongoDoTopo) {
     auto* banner = widget<QLabel>("Panel1");
     EXPECT_FALSE(banner->isVisible());
     janela->vinculador().despachar(
@@ -104,7 +104,7 @@ TEST_F(Janela, TheStatusBannerShowsTheTextAcrossTheTop) {
     EXPECT_GT(b.dialogos.pinturas, 0) << "the banner is painted at once";
 }
 
-TEST_F(Janela, ChoosingAStoreInTheSelectorSwitchesTheStoreAndFocusesTheCode) {
+TEST_F(Janela, EscolherUmaLojaNoSeletorTrocaALojaEFocaOCodigo) {
     b.w->focar("eNF");
     auto* lojas = widget<QComboBox>("eLojas");
     const int tirso = lojas->findText("TIRSO");
@@ -114,7 +114,7 @@ TEST_F(Janela, ChoosingAStoreInTheSelectorSwitchesTheStoreAndFocusesTheCode) {
     EXPECT_EQ(focado(), "eCodigo");
 }
 
-TEST_F(Janela, AStoreChosenWithTheKeyboardRunsTheSelectorsClickOnce) {
+TEST_F(Janela, LojaEscolhidaPeloTecladoDisparaOCliqueDoSeletorUmaVez) {
     Controle& lojas = b.w->ctl("eLojas");
     int cliques = 0;
     lojas.aoClicar = [&, clique = lojas.aoClicar] {
@@ -129,7 +129,7 @@ TEST_F(Janela, AStoreChosenWithTheKeyboardRunsTheSelectorsClickOnce) {
     EXPECT_EQ(focado(), "eCodigo");
 }
 
-TEST_F(Janela, ABoxClickedOrToggledWithSpaceRunsItsClickOnceAndTheModelFollows) {
+TEST_F(Janela, CaixaClicadaOuTrocadaComEspacoDisparaSeuCliqueUmaVezEOModeloAcompanha) {
     Controle& caixa = b.w->ctl("ePrecoMinimo");
     int cliques = 0;
     caixa.aoClicar = [&, clique = caixa.aoClicar] {
@@ -152,7 +152,7 @@ TEST_F(Janela, ABoxClickedOrToggledWithSpaceRunsItsClickOnceAndTheModelFollows) 
     EXPECT_EQ(cliques, 3) << "a programmatic change runs the click handler once, in the model";
 }
 
-TEST_F(Janela, ClickingAFooterStoreChecksOnlyThatStore) {
+TEST_F(Janela, ClicarNumaLojaDoRodapeMarcaSoEssaLoja) {
     auto* tirso = widget<QRadioButton>("cTirso");
     auto* alvora = widget<QRadioButton>("cAlvora");
     // On the round button itself: a radio button takes clicks on its indicator and caption only.
@@ -169,7 +169,7 @@ TEST_F(Janela, ClickingAFooterStoreChecksOnlyThatStore) {
     EXPECT_TRUE(tirso->isChecked()) << "clicking the checked store keeps it checked";
 }
 
-TEST_F(Janela, AFailureInAHandlerReachesTheErrorHandlerAndTheWindowGoesOn) {
+TEST_F(Janela, FalhaNumTratadorChegaAoTratadorDeErrosEAJanelaSegue) {
     b.dialogos.limpar();
     EXPECT_FALSE(janela->vinculador().despachar([] { throw Erro("falha de teste"); }));
     EXPECT_EQ(b.dialogos.textos(),
@@ -178,7 +178,7 @@ TEST_F(Janela, AFailureInAHandlerReachesTheErrorHandlerAndTheWindowGoesOn) {
     EXPECT_TRUE(janela->isVisible());
 }
 
-TEST_F(Janela, EscapeInTheCodeFieldSelectsTheCodeSoTheNextOneReplacesIt) {
+TEST_F(Janela, EscapeNoCampoDeCodigoSelecionaOCodigoParaOProximoSubstituiLo) {
     auto* codigo = widget<QLineEdit>("eCodigo");
     ASSERT_EQ(focado(), "eCodigo");
     QTest::keyClicks(codigo, "1000001");
@@ -188,7 +188,7 @@ TEST_F(Janela, EscapeInTheCodeFieldSelectsTheCodeSoTheNextOneReplacesIt) {
     EXPECT_EQ(b.w->ctl("eCodigo").texto(), "2");
 }
 
-TEST_F(Janela, AFieldReachedWithTabHasItsTextSelectedSoTypingReplacesIt) {
+TEST_F(Janela, CampoAlcancadoComTabTemOTextoSelecionadoParaADigitacaoSubstituiLo) {
     b.w->ficha.eSubstituicao.setTexto("5,00");
     widget<QLineEdit>("eIPI_Entrada")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(widget("eIPI_Entrada"), Qt::Key_Tab);
@@ -197,7 +197,7 @@ TEST_F(Janela, AFieldReachedWithTabHasItsTextSelectedSoTypingReplacesIt) {
     EXPECT_EQ(b.w->ficha.eSubstituicao.texto(), "7");
 }
 
-TEST_F(Janela, RodapeGeralOpensTheOverviewAtLeft1Top2AndEscapeDoesWhatItsCaptionSays) {
+TEST_F(Janela, RodapeGeralAbreOResumoEmLeft1Top2EEscapeFazOQueSuaLegendaDiz) {
     auto* codigo = widget<QLineEdit>("eCodigo");
     QTest::keyClicks(codigo, "1000001");
     QTest::keyClick(codigo, Qt::Key_Return);
@@ -227,7 +227,7 @@ TEST_F(Janela, RodapeGeralOpensTheOverviewAtLeft1Top2AndEscapeDoesWhatItsCaption
 
 } // namespace
 
-TEST_F(Janela, BackspaceInTheCommissionPromotionMovesTheFocusBackOnce) {
+TEST_F(Janela, BackspaceNaPromocaoDeComissaoVoltaOFocoUmaVez) {
     // The promotion fields follow each other in the tab order; one Backspace, one control back.
     auto* comissao = widget<QLineEdit>("ePromoComissao");
     ASSERT_TRUE(comissao->isEnabled());

@@ -9,7 +9,7 @@ namespace tarifex::teste {
 
 namespace {
 
-TEST(ParadaJanela, PararStopsAfterTheCurrentItemAndAbrirResumesTheRest) {
+TEST(ParadaJanela, PararParaDepoisDoItemAtualEAbrirRetomaORestante) {
     aplicacao();
     ListaParada c(40);
     TFormPrincipal janela(*c.b.w);

@@ -32,22 +32,25 @@ void PrintTo(const Caso& c, std::ostream* os) {
 }
 
 const Caso casos[] = {
-    {"AlvoraTyreAsLoaded", "ALVORA", "1000001", {}},
-    {"RosvalegImportedChainAsLoaded", "ROSVALEG", "1000012", {}},
-    {"TirsoOilWithItsStoredCat", "TIRSO", "1000003", {}},
-    {"AlvoraPromotionalCode", "ALVORA", "5000001", {}},
-    {"AlvoraPurchaseAndCashPriceTyped", "ALVORA", "1000001", {"eNF=100", "ePedido=100", "VlCalculado1=200"}},
-    {"TirsoEntryTaxesFreightAndPrice",
+    {"PneuNaAlvoraComoCarregado", "ALVORA", "1000001", {}},
+    {"CorrenteImportadaNaRosvalegComoCarregada", "ROSVALEG", "1000012", {}},
+    {"OleoNaTirsoComSuaCatGuardada", "TIRSO", "1000003", {}},
+    {"CodigoPromocionalNaAlvora", "ALVORA", "5000001", {}},
+    {"CompraEPrecoAVistaDigitadosNaAlvora",
+     "ALVORA",
+     "1000001",
+     {"eNF=100", "ePedido=100", "VlCalculado1=200"}},
+    {"ImpostosDeEntradaFreteEPrecoNaTirso",
      "TIRSO",
      "1000002",
      {"eNF=100", "ePedido=90", "eIPI_Entrada=10", "eSubstituicao=5", "eFrete", "ePIS_Entrada=1.65",
       "VlCalculado1=259.9"}},
-    {"RosvalegOutOfStatePriceTyped",
+    {"PrecoForaDoEstadoDigitadoNaRosvaleg",
      "ROSVALEG",
      "1000012",
      {"eNF=50", "ePedido=50", "VlCalculado1=99,9", "vlrFora1=120"}},
-    {"RosvalegUsedBicycle", "ROSVALEG", "1000007", {"eNF=800", "ePedido=800", "VlCalculado1=1200"}},
-    {"AlvoraSeatPricedWithoutStandardPrices", "ALVORA", "1000005", {"VlCalculado1=100"}, true},
+    {"BicicletaUsadaNaRosvaleg", "ROSVALEG", "1000007", {"eNF=800", "ePedido=800", "VlCalculado1=1200"}},
+    {"SelimPrecificadoSemPrecosPadraoNaAlvora", "ALVORA", "1000005", {"VlCalculado1=100"}, true},
 };
 
 // Where the window's buyer clicks after the last input: a field with no enter or leave handler, so
@@ -224,7 +227,7 @@ class NaJanela : public testing::Test {
 
 class Paridade : public NaJanela, public testing::WithParamInterface<Caso> {};
 
-TEST_P(Paridade, TheWindowShowsWhatTheCommandLineComputes) {
+TEST_P(Paridade, AJanelaMostraOQueALinhaDeComandoCalcula) {
     const Caso& caso = GetParam();
     const QJsonObject o = linhaDeComando(caso);
     ASSERT_FALSE(HasFailure());
@@ -260,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, Paridade, testing::ValuesIn(casos),
 // The command line loads one product in a fresh process; the window loads one after the other.
 // A product with no family and no arrivals, typed over one that has both, must leave nothing of
 // the first on screen.
-TEST_F(NaJanela, ASecondCodeTypedOverTheFirstShowsOnlyTheSecondProduct) {
+TEST_F(NaJanela, SegundoCodigoDigitadoSobreOPrimeiroMostraSoOSegundoProduto) {
     const QJsonObject o = linhaDeComando({"", "ALVORA", "1000005", {}});
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(o["chegadas"].toObject()["LblUltimaChegada"].toString(),

@@ -71,7 +71,7 @@ void pressionar(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla), mods);
 }
 
-TEST_F(TeclasJanela, EnterMovesTheFocusToTheNextControlOnce) {
+TEST_F(TeclasJanela, EnterLevaOFocoAoProximoControleUmaVez) {
     // The family has its 50000 code in the promotional table: its three quantities are open.
     b.naLoja({promocional(5000001, 1000001, 90).sql(),
               "insert into Tabela (codigo, promocao) values (5000001, '50000')"});
@@ -110,7 +110,7 @@ TEST_F(TeclasJanela, EnterMovesTheFocusToTheNextControlOnce) {
     EXPECT_TRUE(b.dialogos.textos().isEmpty()) << b.dialogos.textos().join(" | ").toStdString();
 }
 
-TEST_F(TeclasJanela, AFieldLeftWithBackspaceTabOrEnterShowsTheValueTheSheetUses) {
+TEST_F(TeclasJanela, CampoDeixadoComBackspaceTabOuEnterMostraOValorQueAFichaUsa) {
     carregar();
     struct Caso {
         const char* campo;
@@ -152,7 +152,7 @@ TEST_F(TeclasJanela, AFieldLeftWithBackspaceTabOrEnterShowsTheValueTheSheetUses)
     }
 }
 
-TEST_F(TeclasJanela, TextPastedIntoTheCodeFieldKeepsOnlyItsDigits) {
+TEST_F(TeclasJanela, TextoColadoNoCampoDeCodigoFicaSoComSeusDigitos) {
     auto* codigo = qobject_cast<QLineEdit*>(janela->widgetDe("eCodigo"));
     const auto colarComMenu = [](QLineEdit* e) {
         std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
@@ -208,7 +208,7 @@ TEST_F(TeclasJanela, TextPastedIntoTheCodeFieldKeepsOnlyItsDigits) {
     }
 }
 
-TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
+TEST_F(TeclasJanela, ODialogoDeFlagsAvancaComEnterEEscapeOCancela) {
     struct Caso {
         const char* de;
         const char* para;
@@ -239,7 +239,7 @@ TEST_F(TeclasJanela, TheFlagsDialogMovesOnWithEnterAndEscapeCancelsIt) {
     }
 }
 
-TEST_F(TeclasJanela, EscapeCancelsEveryDialogOfTheWorkbench) {
+TEST_F(TeclasJanela, EscapeCancelaCadaDialogoDoWorkbench) {
     QtInteracao dialogos(janela.get());
     // Escape pressed once in the control that has the focus in the dialog, as soon as it is shown; a dialog
     // still open a good while later is closed by hand and counted.
@@ -336,7 +336,7 @@ bool entradaLegivel(QComboBox* lista, int linha) {
     return legivel;
 }
 
-TEST_F(TeclasJanela, TheHighlightedEntryOfAnOpenListShowsItsText) {
+TEST_F(TeclasJanela, AEntradaRealcadaDeUmaListaAbertaMostraSeuTexto) {
     for (const char* nome : {"eLojas", "eAutomatico"}) {
         auto* lista = qobject_cast<QComboBox*>(janela->widgetDe(nome));
         ASSERT_NE(lista, nullptr) << nome;

@@ -53,7 +53,7 @@ class TraducoesQt : public testing::Test {
     QtInteracao dialogos{&janela};
 };
 
-TEST_F(TraducoesQt, AQuestionsButtonsReadSimAndNaoAndThoseArePressed) {
+TEST_F(TraducoesQt, OsBotoesDeUmaPerguntaDizemSimENaoESaoEssesQueSePressionam) {
     const struct {
         const char* caso;
         std::function<void(QMessageBox*)> responder;
@@ -87,7 +87,7 @@ TEST_F(TraducoesQt, AQuestionsButtonsReadSimAndNaoAndThoseArePressed) {
     EXPECT_TRUE(CarregarTraducoesQt()) << "a second call finds them installed";
 }
 
-TEST_F(TraducoesQt, TheFileDialogsButtonsAndLabelsArePortuguese) {
+TEST_F(TraducoesQt, OsBotoesERotulosDoDialogoDeArquivoSaoEmPortugues) {
     QTemporaryDir pasta;
     const struct {
         const char* caso;
