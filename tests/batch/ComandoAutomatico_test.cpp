@@ -471,7 +471,7 @@ namespace {
 
 // "Simular" inside the batch window, then "Executar": the simulation leaves the command's markers
 // as it found them, and the run saves exactly the prices it showed.
-TEST_F(ComandoAutomaticoTeste, ASimulationInTheWindowThenTheRunSavesWhatItShowed) {
+TEST_F(ComandoAutomaticoTeste, UmaSimulacaoNaJanelaDepoisAExecucaoGravaOQueElaMostrou) {
     const std::vector<ItemLote> itens{comPreco(item(1000001), 120), comPreco(item(1000002), 130)};
     std::optional<Simulacao> simulada;
     bool marcadoresNaJanela = false;
@@ -508,7 +508,7 @@ TEST_F(ComandoAutomaticoTeste, ASimulationInTheWindowThenTheRunSavesWhatItShowed
 // The read an item starts with (its rows' signature for the journal) also tells whether its
 // product loads: the item reads nothing else of its code before the product query, and a code
 // that does not load still ends "NÃO" with nothing of it written.
-TEST_F(ComandoAutomaticoTeste, TheSignaturesReadAlsoTellsWhetherTheProductLoads) {
+TEST_F(ComandoAutomaticoTeste, ALeituraDaAssinaturaTambemDizSeOProdutoCarrega) {
     ItemLote ausente = comPreco(item(1999999, 1999999), 120);
     ausente.definir(C::Flag2, u"8"_s);
     ausente.definir(C::Obs, u"NOTA"_s);

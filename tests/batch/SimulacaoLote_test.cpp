@@ -70,7 +70,7 @@ class SimulacaoLoteTeste : public AmbienteLote {
     }
 };
 
-TEST_F(SimulacaoLoteTeste, ASimulationLeavesEveryRowAsItWas) {
+TEST_F(SimulacaoLoteTeste, UmaSimulacaoDeixaCadaLinhaComoEstava) {
     for (const auto& [nome, o] : opcoes()) {
         SCOPED_TRACE(nome);
         ListaLote l;
@@ -89,7 +89,7 @@ TEST_F(SimulacaoLoteTeste, ASimulationLeavesEveryRowAsItWas) {
 }
 
 // The simulated marks, reasons, margins and prices are what the real run gives and saves.
-TEST_F(SimulacaoLoteTeste, ExecutingTheSimulatedListSavesExactlyTheSimulatedPrices) {
+TEST_F(SimulacaoLoteTeste, ExecutarAListaSimuladaGravaExatamenteOsPrecosSimulados) {
     for (const auto& [nome, o] : opcoes()) {
         SCOPED_TRACE(nome);
         TearDown();
@@ -116,7 +116,7 @@ TEST_F(SimulacaoLoteTeste, ExecutingTheSimulatedListSavesExactlyTheSimulatedPric
 }
 
 // A list of another store is refused as the run refuses it, with nothing run.
-TEST_F(SimulacaoLoteTeste, AListOfAnotherStoreIsRefused) {
+TEST_F(SimulacaoLoteTeste, UmaListaDeOutraLojaERecusada) {
     ListaLote l;
     l.substituir(lista());
     const Simulacao s = SimularLista(*w, l, comPrecos(), u"ROSVALE"_s);

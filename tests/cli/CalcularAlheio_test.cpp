@@ -24,7 +24,7 @@ void outroUsuarioGravaDuranteAGravacao(const QString& banco) {
                      "end end"});
 }
 
-TEST(CalcularAlheio, AnotherUsersSaveSinceTheLoadIsRefusedUnlessSobrescrever) {
+TEST(CalcularAlheio, AGravacaoDeOutroUsuarioDesdeACargaERecusadaSemSobrescrever) {
     struct Caso {
         bool sobrescrever;
         int status;

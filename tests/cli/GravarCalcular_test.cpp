@@ -91,7 +91,7 @@ struct CadeiaComAlvoraNoServidor {
 // The 80000 copy of 1000001 held by another attachment's open transaction: the save waits its
 // lock wait and fails there, after the product, three copies and their records were written in
 // its transaction; none of them stays.
-TEST(GravarCalcular, ARowHeldByAnotherAttachmentFailsTheSaveAndLeavesTheFamilyAsItWas) {
+TEST(GravarCalcular, UmaLinhaPresaPorOutroAnexoFalhaAGravacaoEDeixaAFamiliaComoEstava) {
     if (!servidorDisponivel()) GTEST_SKIP() << "no local Firebird server";
     garantirAplicacao();
     CadeiaComAlvoraNoServidor c;
@@ -136,7 +136,7 @@ TEST(GravarCalcular, ARowHeldByAnotherAttachmentFailsTheSaveAndLeavesTheFamilyAs
 
 // Two rows of PERMISSAO_CALCULO, the first found not listing ANA as a whole name (only inside
 // MARIANA), the second listing her: she may save.
-TEST(GravarCalcular, AUserListedByAnyPermissionRowSaves) {
+TEST(GravarCalcular, UmUsuarioListadoPorQualquerLinhaDePermissaoGrava) {
     garantirAplicacao();
     const QString pasta = copiaDemo();
     executar(banco(pasta, u"SUPORTE"_s),

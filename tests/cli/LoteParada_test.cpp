@@ -243,7 +243,7 @@ TEST_F(LoteParada, ContinuarRecusaOQueNaoUsa) {
 // the working list file takes the new list, the killed run's journal is folded into its list,
 // which is kept beside (CalcTemp-parado.xml) with marks that match the database, and "Abrir" on it
 // resumes it without running a "SIM" item again.
-TEST_F(LoteParada, AKilledRunsListAndMarksOutliveTheNextClosingOfTheWindow) {
+TEST_F(LoteParada, ListaEMarcasDeUmaExecucaoMortaSobrevivemAoProximoFechamentoDaJanela) {
     QProcess p;
     iniciar(p, 5);
     p.kill();

@@ -72,7 +72,7 @@ class LoteSimular : public ::testing::Test {
     QString pasta, banco, listas, planilha;
 };
 
-TEST_F(LoteSimular, SimulationWritesNothingAndTheRunSavesWhatItShowed) {
+TEST_F(LoteSimular, ASimulacaoNaoGravaNadaEAExecucaoGravaOQueElaMostrou) {
     const QStringList antes = todasAsLinhas(banco);
     const Execucao s = lote({u"--simular"_s, u"--permitir-lucro-negativo"_s});
     ASSERT_EQ(s.status, 0) << s.erros.toStdString();
@@ -102,7 +102,7 @@ TEST_F(LoteSimular, SimulationWritesNothingAndTheRunSavesWhatItShowed) {
     EXPECT_EQ(precos(1000005), simulados[1][u"PrecosGravaria"_s].toArray());
 }
 
-TEST_F(LoteSimular, SimularTakesNeitherExecutarNorSim) {
+TEST_F(LoteSimular, SimularNaoAceitaExecutarNemSim) {
     for (const QStringList& extras :
          {QStringList{u"--simular"_s, u"--executar"_s}, QStringList{u"--simular"_s, u"--sim"_s}}) {
         const Execucao r = lote(extras);

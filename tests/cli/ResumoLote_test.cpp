@@ -17,7 +17,7 @@ namespace {
 
 // "Não calcular": 1000002 carries the protected promotion 10, which BRUNO may not calculate;
 // 1000012 has its six new prices; 1000005 only a new cash price (its other levels stay).
-TEST(ResumoLote, TheSummaryCountsTheMarksAndEachReasonAsTheReviewDoes) {
+TEST(ResumoLote, OResumoContaAsMarcasECadaMotivoComoARevisao) {
     const QString pasta = copiaDemo();
     const QString listas = novaPasta();
     {

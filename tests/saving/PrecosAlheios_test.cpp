@@ -135,7 +135,7 @@ class PrecosAlheios : public testing::TestWithParam<Acesso> {
 };
 
 // What the other side did between Ana's load and her F5, and what she is asked.
-TEST_P(PrecosAlheios, AnaIsAskedAboutWhatChangedSinceHerLoadAndNoWritesNothing) {
+TEST_P(PrecosAlheios, AnaEPerguntadaSobreOQueMudouDesdeSuaCargaENaoNaoGravaNada) {
     struct Caso {
         const char* nome;
         std::function<void()> entre; // between the load and F5
@@ -196,7 +196,7 @@ TEST_P(PrecosAlheios, AnaIsAskedAboutWhatChangedSinceHerLoadAndNoWritesNothing) 
 
 // Bruno's save commits after Ana's first look and before her writes: the look inside her save's
 // transaction finds it, rolls back and asks; No leaves Bruno's save as it is.
-TEST_P(PrecosAlheios, ASaveCommittedDuringTheCheckIsFoundInsideTheTransaction) {
+TEST_P(PrecosAlheios, UmaGravacaoConfirmadaDuranteAConferenciaEAchadaDentroDaTransacao) {
     Workbench& w = *ana->w;
     carregar(w, u"1000001"_s);
     digitarPreco(w, u"120"_s);
@@ -217,7 +217,7 @@ TEST_P(PrecosAlheios, ASaveCommittedDuringTheCheckIsFoundInsideTheTransaction) {
 // From her check on, Ana's save holds the product's row: Bruno's save, tried between her check
 // and her first price write, waits for it and fails with the database's conflict instead of
 // committing prices that hers would overwrite unasked.
-TEST_P(PrecosAlheios, NoSaveSlipsBetweenTheCheckAndTheWrites) {
+TEST_P(PrecosAlheios, NenhumaGravacaoPassaEntreAConferenciaEAsEscritas) {
     Workbench& w = *ana->w;
     carregar(w, u"1000001"_s);
     digitarPreco(w, u"120"_s);
@@ -237,7 +237,7 @@ TEST_P(PrecosAlheios, NoSaveSlipsBetweenTheCheckAndTheWrites) {
 
 // A batch item whose product another buyer saved after the run loaded it ends "NÃO" with the
 // reason, and Bruno's prices stay.
-TEST_P(PrecosAlheios, ABatchItemEndsNaoWithTheReason) {
+TEST_P(PrecosAlheios, UmItemDoLoteTerminaNaoComOMotivo) {
     Workbench& w = *ana->w;
     w.CalculoAutomatico = w.CalculoEmLote = true;
     ItemLote i;

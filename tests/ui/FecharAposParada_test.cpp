@@ -35,7 +35,7 @@ std::vector<double> precos(const QString& banco, long long codigo) {
     return r;
 }
 
-TEST(FecharAposParada, FecharAfterAKilledRunKeepsTheRunsListWithMarksThatMatchTheDatabase) {
+TEST(FecharAposParada, FecharDepoisDeUmaExecucaoMortaGuardaSuaListaComMarcasQueBatemComOBanco) {
     aplicacao();
     const QString pasta = copiaDemo();
     const QString banco = ArquivoIni(pasta + u"/dbconfig.ini"_s).ler(u"DB"_s, u"ALVORA"_s);

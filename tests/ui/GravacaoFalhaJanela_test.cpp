@@ -163,7 +163,7 @@ class GravacaoFalhaJanela : public testing::TestWithParam<Acesso> {
 
 // The 80000 copy held by another attachment's open transaction: the save waits its short lock
 // wait and fails there, after the product, three copies, their records and the 70000 row.
-TEST_P(GravacaoFalhaJanela, F5OnACopyHeldByAnotherAttachmentLeavesEveryRowAsItWas) {
+TEST_P(GravacaoFalhaJanela, F5NumaCopiaPresaPorOutroAnexoDeixaCadaLinhaComoEstava) {
     const QString nome = u"janela-outro-usuario"_s;
     {
         QSqlDatabase outro = conexaoSysdba(nome, c_->banco());
@@ -195,7 +195,7 @@ TEST_P(GravacaoFalhaJanela, F5OnACopyHeldByAnotherAttachmentLeavesEveryRowAsItWa
 
 // The workbench's attachment deleted from MON$ATTACHMENTS just before the save's last write:
 // every write before it goes with the attachment.
-TEST_P(GravacaoFalhaJanela, F5WhoseAttachmentEndsBeforeTheLastWriteLeavesEveryRowAsItWas) {
+TEST_P(GravacaoFalhaJanela, F5CujoAnexoTerminaAntesDaUltimaEscritaDeixaCadaLinhaComoEstava) {
     w().Qry_Geral.LerConsulta(u"select current_connection as id from rdb$database"_s);
     const long long id = w().Qry_Geral.inteiro(u"id"_s);
     const QString banco = c_->banco();

@@ -17,7 +17,7 @@ namespace {
 const QString pergunta = QStringLiteral("Os preços deste produto foram alterados por BRUNO em 30/12/2026 "
                                         "14:05:09 depois que você o carregou. Gravar assim mesmo?");
 
-TEST(PrecosAlheiosJanela, F5AsksAndEnterKeepsTheOtherBuyersSaveYesSavesTheBuyers) {
+TEST(PrecosAlheiosJanela, F5PerguntaEEnterMantemAGravacaoDoOutroCompradorSimGravaADoComprador) {
     JanelaNaCopia c;
     JanelaDoPlugin& j = c.j();
     ASSERT_NE(j.janela(), nullptr);

@@ -82,7 +82,7 @@ class ListaPronta : public VisaoLote {
     bool& listaTemPrecos_;
 };
 
-TEST(RetencaoLote, DuringARunAChangeWaitsForTheNextPaintADialogOrTheRunsEnd) {
+TEST(RetencaoLote, DuranteUmaExecucaoUmaMudancaEsperaAProximaPinturaUmDialogoOuOFimDaExecucao) {
     aplicacao();
     Bancada b;
     TFormPrincipal janela(nullptr, &b.globais);
@@ -124,7 +124,7 @@ TEST(RetencaoLote, DuringARunAChangeWaitsForTheNextPaintADialogOrTheRunsEnd) {
     }
 }
 
-TEST(RetencaoLote, EveryPaintOfARunAndItsEndShowEveryControlAsItStands) {
+TEST(RetencaoLote, CadaPinturaDeUmaExecucaoESeuFimMostramCadaControleComoEle) {
     aplicacao();
     const QString pasta = copiaDemo();
     const QString banco = ArquivoIni(pasta + u"/dbconfig.ini"_s).ler(u"DB"_s, u"ALVORA"_s);

@@ -78,7 +78,7 @@ class SimularNaJanela : public AmbienteLote {
 
 } // namespace
 
-TEST_F(SimularNaJanela, AClickShowsTheRunsResultAndWritesNothing) {
+TEST_F(SimularNaJanela, UmCliqueMostraOResultadoDaExecucaoENaoGravaNada) {
     const QStringList antes = todasAsLinhas(b->loja);
     clicarSimular();
     ASSERT_FALSE(HasFatalFailure());
