@@ -15,12 +15,12 @@
 #include "GeradorCadeia.h"
 #include "Reproducao.h"
 #include "batch/ConsultaLote.h"
-#include "planilha/EscritaPlanilha.h"
 #include "cli/Lote.h"
 #include "cli/ProgramaTarifex.h"
 #include "common/Ini.h"
 #include "common/LojaGrande.h"
 #include "common/PlanoConsulta.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -11,9 +11,9 @@
 #include "PastaHost.h"
 #include "Reproducao.h"
 #include "Saida.h"
-#include "planilha/EscritaPlanilha.h"
 #include "batch/FormConfig.h"
 #include "batch/JanelaLote.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <QFile>
 #include <QFileInfo>

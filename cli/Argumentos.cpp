@@ -50,8 +50,8 @@ std::optional<ArgumentosCalculo> lerArgumentos(const QStringList& args, QString&
         }
     }
     if (!a.entrada.isEmpty()) {
-        if (!a.loja.isEmpty() || !a.codigo.isEmpty() || a.semPrecoPadrao || a.gravar || a.sim || a.sobrescrever ||
-            !a.entradas.empty()) {
+        if (!a.loja.isEmpty() || !a.codigo.isEmpty() || a.semPrecoPadrao || a.gravar || a.sim ||
+            a.sobrescrever || !a.entradas.empty()) {
             erro = QStringLiteral("--entrada takes the store, the code, the inputs and the switches from "
                                   "each request line: only --usuario goes with it");
             return std::nullopt;

@@ -4,8 +4,8 @@
 #include "batch/AmbienteLote.h"
 #include "batch/ComandoAutomatico.h"
 #include "batch/JornalLote.h"
-#include "batch/SimulacaoLote.h"
 #include "batch/MotivosLote.h"
+#include "batch/SimulacaoLote.h"
 #include "common/BancoTeste.h"
 #include "common/Erro.h"
 

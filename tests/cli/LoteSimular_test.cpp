@@ -2,10 +2,10 @@
 // written; then --executar saves exactly the prices the simulation printed.
 #include "cli/ProgramaTarifex.h"
 
-#include "planilha/EscritaPlanilha.h"
 #include "common/BancoTeste.h"
 #include "common/Ini.h"
 #include "common/LeituraCrua.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // items "SIM", items "NÃO" and each reason with its count, in the order the reasons first appear.
 #include "cli/ProgramaTarifex.h"
 
-#include "planilha/EscritaPlanilha.h"
 #include "common/Ini.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <QJsonArray>
 

@@ -10,7 +10,8 @@ using namespace tarifex::teste;
 
 TEST(CarregarPrecosPadrao, LeOsValoresDistintosEmOrdemEVoltaAoBancoDaLoja) {
     Bancada b;
-    b.noSuporte({"INSERT INTO VALORES_PADRAO (VALOR) VALUES (12.90)", "INSERT INTO VALORES_PADRAO (VALOR) VALUES (9.90)",
+    b.noSuporte({"INSERT INTO VALORES_PADRAO (VALOR) VALUES (12.90)",
+                 "INSERT INTO VALORES_PADRAO (VALOR) VALUES (9.90)",
                  "INSERT INTO VALORES_PADRAO (VALOR) VALUES (10.90)",
                  "INSERT INTO VALORES_PADRAO (VALOR) VALUES (9.90)"});
     b.conectar();

@@ -5,8 +5,8 @@
 #include "ui/GravacaoJanela.h"
 #include "ui/ListaParada.h"
 
-#include "planilha/EscritaPlanilha.h"
 #include "batch/JornalLote.h"
+#include "planilha/EscritaPlanilha.h"
 
 #include <QProcess>
 #include <QThread>
