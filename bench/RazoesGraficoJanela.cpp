@@ -7,8 +7,9 @@
 // span are recorded and replayed warm. Both sides are warm: a first open makes the attachments and
 // statements, a recorded pass takes the statements, the recordings are replayed once untimed;
 // then an open and a replay alternate, 3 of each a round, over 11 rounds, and the medians of the
-// rounds' medians are printed. Closing the window and giving the workbench its focus back are
-// outside both sides.
+// rounds' medians are printed, with the part up to the window's show. Closing the window and
+// giving the workbench its focus back are outside both sides; the limit has no widgets, no chart
+// and no paint, only the statements (the series and what the window's activation reads).
 #include "RazoesGraficoJanela.h"
 
 #include "BancadaDemo.h"
@@ -42,10 +43,13 @@ class FimDaPrimeiraPintura : public QObject {
   public:
     Relogio::time_point inicio;
     std::optional<double> ms;
-    size_t comandos = 0; // statements recorded until the stop
+    std::optional<double> mostrada; // ms to the chart window's show event
+    size_t comandos = 0;            // statements recorded until the stop
     const Comandos* gravados = nullptr;
 
     bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (e->type() == QEvent::Show && !mostrada && qobject_cast<JanelaGrafico*>(alvo))
+            mostrada = milissegundos(inicio);
         if (e->type() != QEvent::Paint || armado_) return false;
         auto* w = qobject_cast<QWidget*>(alvo);
         auto* grafico = w ? qobject_cast<JanelaGrafico*>(w->window()) : nullptr;
@@ -54,6 +58,9 @@ class FimDaPrimeiraPintura : public QObject {
         QPointer<JanelaGrafico> g(grafico);
         QTimer::singleShot(0, grafico, [this, g] {
             ms = milissegundos(inicio);
+            if (g && qEnvironmentVariableIntValue("TARIFEX_BENCH_COMANDOS") &&
+                !g->vista()->chart()->plotArea().isValid())
+                linha(QStringLiteral("# grafico_janela: the chart was painted before its layout"));
             if (gravados) comandos = gravados->size();
             if (g) g->accept();
         });
@@ -64,8 +71,9 @@ class FimDaPrimeiraPintura : public QObject {
     bool armado_ = false;
 };
 
-// One click on "Gráfico"; returns the ms to the chart's first paint.
-double abrir(QPushButton& botao, Comandos* gravados = nullptr) {
+// One click on "Gráfico"; returns the ms to the chart's first paint, and in `mostrada` those to the
+// window's show (the window built, the series read and the chart drawn; its layout and paint follow).
+double abrir(QPushButton& botao, Comandos* gravados = nullptr, double* mostrada = nullptr) {
     FimDaPrimeiraPintura fim;
     fim.gravados = gravados;
     qApp->installEventFilter(&fim);
@@ -81,6 +89,7 @@ double abrir(QPushButton& botao, Comandos* gravados = nullptr) {
     qApp->removeEventFilter(&fim);
     if (!fim.ms) throw std::runtime_error("grafico_janela: the chart window was not painted");
     if (gravados) gravados->resize(fim.comandos);
+    if (mostrada) *mostrada = fim.mostrada.value_or(0);
     return *fim.ms;
 }
 
@@ -95,18 +104,31 @@ void medir(const char* nome, QPushButton& botao, size_t lojas) {
     Reprodutor r{QString()};
     for (const Comandos& c : gravados)
         r.reproduzir(c);
-    std::vector<double> medidas, reproducoes;
+    std::vector<double> medidas, reproducoes, mostradas;
     for (int k = 0; k < kRodadas; ++k) {
-        medidas.push_back(medianaDe(kVezes, [&](int) { abrir(botao); }));
+        std::vector<double> m;
+        medidas.push_back(medianaDe(kVezes, [&](int) {
+            double x = 0;
+            abrir(botao, nullptr, &x);
+            m.push_back(x);
+        }));
+        mostradas.push_back(mediana(m));
         reproducoes.push_back(medianaDe(kVezes, [&](int i) { r.reproduzir(gravados[i]); }));
     }
     r.fechar();
+    // TARIFEX_BENCH_COMANDOS=1: the statements of one open.
+    if (qEnvironmentVariableIntValue("TARIFEX_BENCH_COMANDOS"))
+        for (const Comando& c : gravados.front())
+            linha(QStringLiteral("# %1 %2").arg(c.leitura ? QStringLiteral("read ") : QStringLiteral("write"),
+                                                c.sql.simplified()));
     linha(QStringLiteral("# %1: %2 stores, %3 statements an open, %4 rounds of %5, embedded demo chain")
               .arg(QLatin1String(nome))
               .arg(lojas)
               .arg(gravados.front().size())
               .arg(kRodadas)
               .arg(kVezes));
+    linha(QStringLiteral("# %1: %2 ms of it to the window's show, the rest its layout and first paint")
+              .arg(QLatin1String(nome), ms(mediana(mostradas))));
     razao(nome, mediana(medidas), mediana(reproducoes));
 }
 
