@@ -11,7 +11,8 @@
 // replay is its committed statements alone. With --servidor every line goes over the local server,
 // `tarifex calcular` included. Lines starting with '#' say what was measured. The loads at 1 x and
 // 16 x the sales history alternate, one product at a time; `--historico` runs that part alone,
-// `--lote` the batch lines alone (RazoesLote.cpp); the import's line is RazoesImportacao.cpp's.
+// `--lote` the batch lines alone (RazoesLote.cpp), `--grafico` the chart's (RazoesTodasLojas.cpp,
+// RazoesGraficoJanela.cpp); the import's line is RazoesImportacao.cpp's.
 #include "Razoes.h"
 
 #include "AcessoBanco.h"
@@ -386,6 +387,7 @@ int executarRazoes(int argc, char** argv) {
     bool soImportacao = false;
     bool soCalcular = false;
     bool soTodasLojas = false;
+    bool soGrafico = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--servidor") servidor = true;
@@ -395,6 +397,7 @@ int executarRazoes(int argc, char** argv) {
         if (a == "--importacao") soImportacao = true;
         if (a == "--calcular") soCalcular = true;
         if (a == "--todas-lojas") soTodasLojas = true;
+        if (a == "--grafico") soGrafico = true;
     }
     // The batch window's run is painted on the offscreen platform, whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -419,6 +422,10 @@ int executarRazoes(int argc, char** argv) {
         }
         if (soTodasLojas) {
             razoesTodasLojas();
+            return 0;
+        }
+        if (soGrafico) {
+            razoesGrafico();
             return 0;
         }
         if (soImportacao) {

@@ -3,19 +3,19 @@
 //   RAZAO todas_lojas <median ms> <warm replay median ms> <ratio>
 //   RAZAO grafico <median ms> <warm replay median ms> <ratio>          (the footer's one store)
 //   RAZAO grafico_13_lojas <median ms> <warm replay median ms> <ratio> ("TOTAL GERAL")
-// The chart's lines time the read of its series (24 months of the demo family 1000001); drawing
-// them needs a QApplication, which the ratio run does not have, and is left out.
+// The chart's lines time the read of its series (24 months of the demo family 1000001); the window
+// opened from the footer's button, drawn and painted, is RazoesGraficoJanela.cpp's line.
 // The comparison runs on the demo chain (13 store databases, embedded) from a workbench with the
 // product loaded and a purchase typed; both sides are warm: the hidden workbench and its
 // attachments are made by an untimed first comparison, a pass with the recorder takes the
 // statements, the recordings are replayed once untimed, then comparison and replay alternate over
 // 11 timed rounds.
+#include "BancadaDemo.h"
+#include "Razoes.h"
+#include "RazoesGraficoJanela.h"
 #include "Reproducao.h"
 #include "cli/ProgramaTarifex.h"
-#include "common/Interacao.h"
-#include "db/RegistroLojas.h"
 #include "product/HistoricoFamilia.h"
-#include "workbench/Inicio.h"
 #include "workbench/TodasLojas.h"
 #include "workbench/Workbench.h"
 
@@ -31,34 +31,6 @@ void linhaRazao(const char* operacao, double medida, double reproducao, size_t c
                 reproducao > 0 ? medida / reproducao : 0);
     std::fflush(stdout);
 }
-
-// The demo chain's workbench as the command line starts it, product 1000001 loaded and a purchase
-// typed.
-struct BancadaDemo {
-    InteracaoRegistrada dialogos;
-    Globais globais;
-    Workbench w{dialogos, &globais};
-    BancadaDemo() {
-        const QString& demo = teste::pastaDemo();
-        qputenv("TARIFEX_HOST_DIR", demo.toLocal8Bit());
-        w.FormCreate();
-        LerRegistroLojas(demo + QStringLiteral("/dbconfig.ini"), w.g.RegistroLojas);
-        IniciarWorkbench(w, QStringLiteral("Tarifex"), w.g.RegistroLojas[QStringLiteral("ALVORA")],
-                         QStringLiteral("DEMO"), QString());
-        w.ProcessarAtivacao();
-        w.focar(QStringLiteral("eCodigo"));
-        w.digitar(QStringLiteral("1000001"));
-        EventoTecla enter;
-        enter.tecla = Tecla::Enter;
-        w.teclar(enter);
-        for (const auto& [campo, valor] :
-             {std::pair{"eNF", "30"}, {"ePedido", "30"}, {"eIPI_Entrada", "10"}}) {
-            w.focar(QString::fromLatin1(campo));
-            w.digitar(QString::fromLatin1(valor));
-        }
-    }
-    ~BancadaDemo() { w.FormClose(); }
-};
 
 void todasLojas() {
     BancadaDemo b;
@@ -126,9 +98,14 @@ void grafico() {
 
 } // namespace
 
+void razoesGrafico() {
+    grafico();
+    razoesGraficoJanela();
+}
+
 void razoesTodasLojas() {
     todasLojas();
-    grafico();
+    razoesGrafico();
 }
 
 } // namespace tarifex::bench
