@@ -211,32 +211,12 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     // input is not done, and the run says so in its status.
     bool tudoFeito = true;
     for (const Entrada& e : a.entradas) {
-        Controle& c = w.ctl(e.campo);
-        if (!c.habilitado() || !w.mostrado(e.campo)) {
-            r.avisos << aviso(QStringLiteral("%1 is disabled or hidden: input skipped").arg(e.campo));
-            tudoFeito = false;
-            continue;
-        }
         const qsizetype antes = dialogos.registros.size();
-        bool feito = w.despachar([&] { w.focar(e.campo); });
-        if (feito && e.valor) {
-            if (c.tipo() == TipoControle::Data) {
-                // A date picker takes the date itself, not the typed characters.
-                const QDate data = lerData(*e.valor);
-                feito = w.despachar([&] { c.setData(data); });
-            } else if (c.tipo() == TipoControle::Combo) {
-                const int i = static_cast<int>(c.itens().indexOf(*e.valor));
-                feito = w.despachar([&] {
-                    c.setIndice(i);
-                    w.clicar(e.campo);
-                });
-            } else if (c.somenteLeitura()) {
-                r.avisos << aviso(
-                    QStringLiteral("%1 is read-only: %2 not typed").arg(e.campo, encurtar(*e.valor)));
-                tudoFeito = false;
-            } else {
-                feito = digitarEm(w, *e.valor);
-            }
+        QString naoFeita;
+        const bool feito = DigitarEntrada(w, EntradaFicha{e.campo, e.valor}, naoFeita);
+        if (!naoFeita.isEmpty()) {
+            r.avisos << aviso(naoFeita);
+            tudoFeito = false;
         }
         if (!feito)
             return falhar(r, QStringLiteral("%1 failed:\n%2").arg(e.campo, dialogosDesde(dialogos, antes)));

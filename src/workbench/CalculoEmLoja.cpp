@@ -37,6 +37,34 @@ QDate lerData(const QString& texto) {
     return {};
 }
 
+bool DigitarEntrada(Workbench& w, const EntradaFicha& e, QString& naoFeita) {
+    naoFeita.clear();
+    Controle& c = w.ctl(e.campo);
+    if (!c.habilitado() || !w.mostrado(e.campo)) {
+        naoFeita = QStringLiteral("%1 is disabled or hidden: input skipped").arg(e.campo);
+        return true;
+    }
+    bool feito = w.despachar([&] { w.focar(e.campo); });
+    if (!feito || !e.valor) return feito;
+    if (c.tipo() == TipoControle::Data) {
+        // A date picker takes the date itself, not the typed characters.
+        const QDate data = lerData(*e.valor);
+        return w.despachar([&] { c.setData(data); });
+    }
+    if (c.tipo() == TipoControle::Combo) {
+        const int i = static_cast<int>(c.itens().indexOf(*e.valor));
+        return w.despachar([&] {
+            c.setIndice(i);
+            w.clicar(e.campo);
+        });
+    }
+    if (c.somenteLeitura()) {
+        naoFeita = QStringLiteral("%1 is read-only: %2 not typed").arg(e.campo, encurtar(*e.valor));
+        return true;
+    }
+    return w.despachar([&] { w.digitar(*e.valor); });
+}
+
 QString valorInvalido(Workbench& w, const EntradaFicha& e) {
     if (!e.valor) return {};
     const Controle& c = w.ctl(e.campo);
@@ -117,30 +145,10 @@ ResultadoEmLoja CalcularEmLoja(Workbench& w, InteracaoRegistrada& dialogos, cons
     // 4. Each input as a buyer clicking the field: leave the previous one, enter this one, type.
     // A disabled or hidden control cannot be clicked, and a read-only one takes no typing.
     for (const EntradaFicha& e : entradas) {
-        Controle& c = w.ctl(e.campo);
-        if (!c.habilitado() || !w.mostrado(e.campo)) {
-            r.naoFeitas << QStringLiteral("%1 is disabled or hidden: input skipped").arg(e.campo);
-            continue;
-        }
         const qsizetype antes = dialogos.registros.size();
-        bool feito = w.despachar([&] { w.focar(e.campo); });
-        if (feito && e.valor) {
-            if (c.tipo() == TipoControle::Data) {
-                const QDate data = lerData(*e.valor);
-                feito = w.despachar([&] { c.setData(data); });
-            } else if (c.tipo() == TipoControle::Combo) {
-                const int i = static_cast<int>(c.itens().indexOf(*e.valor));
-                feito = w.despachar([&] {
-                    c.setIndice(i);
-                    w.clicar(e.campo);
-                });
-            } else if (c.somenteLeitura()) {
-                r.naoFeitas
-                    << QStringLiteral("%1 is read-only: %2 not typed").arg(e.campo, encurtar(*e.valor));
-            } else {
-                feito = w.despachar([&] { w.digitar(*e.valor); });
-            }
-        }
+        QString naoFeita;
+        const bool feito = DigitarEntrada(w, e, naoFeita);
+        if (!naoFeita.isEmpty()) r.naoFeitas << naoFeita;
         if (!feito) {
             r.falha = QStringLiteral("%1 failed:\n%2").arg(e.campo, dialogosDesde(dialogos, antes));
             return r;

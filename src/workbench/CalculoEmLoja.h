@@ -38,6 +38,12 @@ QDate lerData(const QString& texto);
 // a date picker a date dd/mm/yyyy, a list one of its entries; boxes, buttons and labels no value.
 QString valorInvalido(Workbench& w, const EntradaFicha& e);
 
+// One input as a buyer clicking the field: leave the previous one, enter this one, type. A
+// disabled or hidden control cannot be clicked, and a read-only one takes no typing: such an input
+// is not done and `naoFeita` says why (empty otherwise). False when entering or typing failed (a
+// dialog says why).
+bool DigitarEntrada(Workbench& w, const EntradaFicha& e, QString& naoFeita);
+
 // Prices code `codigo` at `loja` with the inputs. The dialogs go to `dialogos` (the workbench's
 // own); the failure names those shown from this call on.
 ResultadoEmLoja CalcularEmLoja(Workbench& w, InteracaoRegistrada& dialogos, const QString& loja,
