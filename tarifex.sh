@@ -151,7 +151,8 @@ case "${1:-}" in
   asan)
     instalar; construir build-asan -DCMAKE_BUILD_TYPE=Debug -DTARIFEX_SANITIZE=ON -DTARIFEX_BENCH=OFF
     # Leaks are looked for too; the caches the Firebird client and fontconfig keep until exit are
-    # named in scripts/lsan-suppressions.txt.
+    # named in scripts/lsan-suppressions.txt. The runtime's defaults of this build are compiled into
+    # its programs (src/sanitizador/OpcoesPadrao.cpp).
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$RAIZ/scripts/lsan-suppressions.txt:print_suppressions=0
     testar build-asan ;;
