@@ -98,12 +98,16 @@ JornalLote::~JornalLote() {
 void JornalLote::iniciar(const ListaLote& lista) {
     if (fd_ >= 0) ::close(fd_);
     QDir().mkpath(QFileInfo(caminho_).absolutePath());
-    const QByteArray nome = QFile::encodeName(caminho_);
-    fd_ = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    // The journal takes its name only once its first record is on disk, so that a kill right after
+    // its creation leaves no journal that names no list (the opening would keep it, not fold it).
+    const QByteArray novo = QFile::encodeName(caminho_ + u".novo"_s);
+    fd_ = ::open(novo.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0) throw Erro(erroSistema(u"Não foi possível criar o jornal"_s, caminho_));
     anexar(QJsonDocument(
                QJsonObject{{u"t"_s, u"I"_s}, {u"n"_s, lista.quantidade()}, {u"h"_s, hashCodigos(lista)}})
                .toJson(QJsonDocument::Compact));
+    if (::rename(novo.constData(), QFile::encodeName(caminho_).constData()) != 0)
+        throw Erro(erroSistema(u"Não foi possível criar o jornal"_s, caminho_));
     sincronizarPasta(caminho_);
 }
 

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace tarifex::teste {
@@ -157,6 +160,38 @@ TEST_F(JornalLoteTeste, JornalDeOutraListaNaoEIncorporado) {
     }
     ListaLote semJornal = lista({1000001});
     EXPECT_FALSE(DobrarJornal(pasta + u"/outra.xml"_s, semJornal, semConferir));
+}
+
+// A kill may come at any moment of a journal's start: whenever a journal exists, it already names
+// its list, so the next opening folds it. Another thread reads the journal as runs start on it over
+// and over (each start replaces the journal the run before left).
+TEST_F(JornalLoteTeste, JornalQueExisteJaNomeiaSuaLista) {
+    ListaLote l = lista({1000001, 1000002});
+    {
+        JornalLote primeiro(caminho);
+        primeiro.iniciar(l);
+    }
+    std::atomic<bool> fim{false};
+    int lidos = 0, semLista = 0;
+    std::thread leitor([&] {
+        while (!fim) {
+            QFile f(caminho);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            ++lidos;
+            const std::vector<RegistroJornal> r = JornalLote::ler(caminho);
+            if (r.empty() || r.front().tipo != u'I') ++semLista;
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        JornalLote j(caminho);
+        j.iniciar(l);
+    }
+    fim = true;
+    leitor.join();
+    EXPECT_GT(lidos, 0);
+    EXPECT_EQ(semLista, 0) << "of " << lidos << " reads";
+    ListaLote alvo = lista({1000001, 1000002});
+    EXPECT_TRUE(DobrarJornal(caminhoLista, alvo, semConferir));
 }
 
 // The stop came between the item's commit and its record: its rows tell whether it wrote.
