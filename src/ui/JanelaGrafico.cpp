@@ -198,6 +198,9 @@ void JanelaGrafico::desenhar() {
     grafico->legend()->setAlignment(Qt::AlignBottom);
     if (!falhas.isEmpty())
         titulo_->setText(titulo_->text() + QStringLiteral("\n") + falhas.join(QLatin1Char('\n')));
+    // The view takes its size from the window's layout before the chart is laid out in it, so that
+    // the chart is laid out once, at the size it is shown at, not once here and again at the show.
+    layout()->activate();
     QChart* antigo = vista_->chart();
     vista_->setChart(grafico);
     delete antigo;
