@@ -128,9 +128,6 @@ JanelaGrafico::JanelaGrafico(Workbench& w, const QStringList& lojas, QWidget* do
     eixoPreco_ = new QValueAxis;
     eixoPreco_->setTitleText(QStringLiteral("Preço à vista (R$)"));
     eixoPreco_->setLabelFormat(QStringLiteral("%.2f"));
-    grafico_->addAxis(eixoMeses_, Qt::AlignBottom);
-    grafico_->addAxis(eixoUnidades_, Qt::AlignLeft);
-    grafico_->addAxis(eixoPreco_, Qt::AlignRight);
     grafico_->legend()->setVisible(true);
     grafico_->legend()->setAlignment(Qt::AlignBottom);
     vista_ = new QChartView(grafico_, this);
@@ -269,8 +266,6 @@ void JanelaGrafico::desenhar() {
     }
     eixoMeses_->setRange(-0.5, static_cast<double>(n) - 0.5);
 
-    // The same stores with as many steps take their new points; otherwise the series are made again.
-    if (!mesmasSeries()) criarSeries();
     long long maiorUnidades = 0;
     double maiorPreco = 0;
     for (const SerieLoja& s : historico_.lojas) {
@@ -283,14 +278,27 @@ void JanelaGrafico::desenhar() {
             maiorUnidades = std::max(maiorUnidades, u);
         for (const std::optional<double>& p : s.precoAVista)
             if (p) maiorPreco = std::max(maiorPreco, *p);
+    }
+    faixaRedonda(eixoUnidades_,
+                 static_cast<double>(std::max<long long>(5, maiorUnidades + maiorUnidades / 10 + 1)));
+    faixaRedonda(eixoPreco_, std::max(1.0, maiorPreco * 1.15));
+    // The axes join the chart with their months and ranges: a change of range on an axis laid out
+    // lays it out there and then, once a change.
+    if (grafico_->axes().isEmpty()) {
+        grafico_->addAxis(eixoMeses_, Qt::AlignBottom);
+        grafico_->addAxis(eixoUnidades_, Qt::AlignLeft);
+        grafico_->addAxis(eixoPreco_, Qt::AlignRight);
+    }
+
+    // The same stores with as many steps take their new points; otherwise the series are made again.
+    if (!mesmasSeries()) criarSeries();
+    for (const SerieLoja& s : historico_.lojas) {
+        if (!s.falha.isEmpty()) continue;
         unidades.at(s.loja)->replace(pontosUnidades(s));
         const auto t = trechos(s);
         for (size_t k = 0; k < t.size(); ++k)
             precos.at(s.loja)[k]->replace(pontosDegrau(s, t[k]));
     }
-    faixaRedonda(eixoUnidades_,
-                 static_cast<double>(std::max<long long>(5, maiorUnidades + maiorUnidades / 10 + 1)));
-    faixaRedonda(eixoPreco_, std::max(1.0, maiorPreco * 1.15));
     if (!falhas.isEmpty()) titulo += QStringLiteral("\n") + falhas.join(QLatin1Char('\n'));
     titulo_->setText(titulo);
 
