@@ -145,7 +145,8 @@ void medir(const char* nome, QPushButton& botao, size_t lojas) {
     linha(QStringLiteral("# %1: %2 ms of it to the window's show, the rest its layout and first paint")
               .arg(QLatin1String(nome), ms(mediana(mostradas))));
     linha(QStringLiteral(
-              "# %1: the window kept from the previous open; its first open in this process took %2 ms")
+              "# %1: the window kept from the previous open; the line's first open in this process (its "
+              "attachments and statements cold) took %2 ms")
               .arg(QLatin1String(nome), ms(primeira)));
     razao(nome, mediana(medidas), mediana(reproducoes));
     razao((std::string(nome) + "_nova").c_str(), mediana(novas), mediana(reproducoes));
