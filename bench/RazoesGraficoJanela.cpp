@@ -7,9 +7,11 @@
 // span are recorded and replayed warm. Both sides are warm: a first open makes the attachments and
 // statements, a recorded pass takes the statements, the recordings are replayed once untimed;
 // then an open and a replay alternate, 3 of each a round, over 11 rounds, and the medians of the
-// rounds' medians are printed, with the part up to the window's show. Closing the window and
-// giving the workbench its focus back are outside both sides; the limit has no widgets, no chart
-// and no paint, only the statements (the series and what the window's activation reads).
+// rounds' medians are printed, with the part up to the window's show. The chart window is kept,
+// hidden, between opens, so these opens find it; `_nova` lines open a new window each time (the kept
+// one deleted before the open, outside the time) against the same replay, 3 a round after the replays.
+// Closing the window and giving the workbench its focus back are outside both sides; the limit has no
+// widgets, no chart and no paint, only the statements (the series and what the window's activation reads).
 #include "RazoesGraficoJanela.h"
 
 #include "BancadaDemo.h"
@@ -29,6 +31,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace tarifex::bench {
 
@@ -93,8 +96,14 @@ double abrir(QPushButton& botao, Comandos* gravados = nullptr, double* mostrada 
     return *fim.ms;
 }
 
+// The chart window kept by the workbench's window between opens, closed and deleted so that the
+// next open makes a new one.
+void esquecerJanela(QPushButton& botao) {
+    delete botao.window()->findChild<JanelaGrafico*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void medir(const char* nome, QPushButton& botao, size_t lojas) {
-    abrir(botao); // attachments, statements, the chart's fonts and caches
+    const double primeira = abrir(botao); // attachments, statements, the chart's fonts and caches
     std::vector<Comandos> gravados;
     for (int i = 0; i < kVezes; ++i) {
         Gravador g;
@@ -104,7 +113,7 @@ void medir(const char* nome, QPushButton& botao, size_t lojas) {
     Reprodutor r{QString()};
     for (const Comandos& c : gravados)
         r.reproduzir(c);
-    std::vector<double> medidas, reproducoes, mostradas;
+    std::vector<double> medidas, reproducoes, mostradas, novas;
     for (int k = 0; k < kRodadas; ++k) {
         std::vector<double> m;
         medidas.push_back(medianaDe(kVezes, [&](int) {
@@ -114,6 +123,12 @@ void medir(const char* nome, QPushButton& botao, size_t lojas) {
         }));
         mostradas.push_back(mediana(m));
         reproducoes.push_back(medianaDe(kVezes, [&](int i) { r.reproduzir(gravados[i]); }));
+        std::vector<double> n;
+        for (int i = 0; i < kVezes; ++i) {
+            esquecerJanela(botao);
+            n.push_back(abrir(botao));
+        }
+        novas.push_back(mediana(n));
     }
     r.fechar();
     // TARIFEX_BENCH_COMANDOS=1: the statements of one open.
@@ -129,7 +144,12 @@ void medir(const char* nome, QPushButton& botao, size_t lojas) {
               .arg(kVezes));
     linha(QStringLiteral("# %1: %2 ms of it to the window's show, the rest its layout and first paint")
               .arg(QLatin1String(nome), ms(mediana(mostradas))));
+    linha(QStringLiteral(
+              "# %1: the window kept from the previous open; the line's first open in this process (its "
+              "attachments and statements cold) took %2 ms")
+              .arg(QLatin1String(nome), ms(primeira)));
     razao(nome, mediana(medidas), mediana(reproducoes));
+    razao((std::string(nome) + "_nova").c_str(), mediana(novas), mediana(reproducoes));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QValueAxis>
 
 #include <functional>
+#include <map>
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -191,6 +192,98 @@ TEST_F(GraficoJanela, BotaoEMenuDoRodapeMostramAsVendasEOPrecoDaFamilia) {
         EXPECT_EQ(b.w->loja().Loja, lojaAntes);
         EXPECT_EQ(b.w->ficha.VlCalculado1.texto(), precoAntes);
         EXPECT_TRUE(b.dialogos.registros.empty()) << c.nome;
+    }
+}
+
+// The window is opened again on other families: each open shows the family loaded at that open,
+// its units and its price step, never the lines of the family drawn before; with as many steps the
+// series take the new points, with another number of steps they are made again.
+TEST_F(GraficoJanela, ReabertoEmOutraFamiliaMostraAsSeriesDela) {
+    const QDate mes = QDate(hoje.year(), hoje.month(), 1);
+    QStringList sql;
+    for (long long codigo : {1000002LL, 1000003LL}) {
+        ProdutoTeste p;
+        p.codigo = codigo;
+        sql << p.sql();
+    }
+    // 1000002: 7 units 5 months ago, no price record. 1000003: 2 and 8 units 0 and 10 months ago,
+    // its price from 5 months ago on.
+    const struct {
+        int pedido;
+        long long codigo;
+        int atras;
+        int quantidade;
+    } vendas[] = {{11, 1000002, 5, 7}, {12, 1000003, 0, 2}, {13, 1000003, 10, 8}};
+    for (const auto& v : vendas)
+        sql << u"insert into pedidos_mestre (pedido, data, tipo_pedido) values (%1, '%2', 'VENDA')"_s
+                   .arg(v.pedido)
+                   .arg(mes.addMonths(-v.atras).toString(u"yyyy-MM-dd"_s))
+            << u"insert into pedidos_produtos (id, cod_pedido, codigo, codigo_referencia, quantidade) values "
+               u"(%1, %1, %2, %2, %3)"_s.arg(v.pedido)
+                   .arg(v.codigo)
+                   .arg(v.quantidade);
+    sql << u"insert into calculo (codigo, data, vlr_avista) values (1000003, '%1', 250)"_s.arg(
+        mes.addMonths(-5).toString(u"yyyy-MM-dd"_s));
+    b.naLoja(sql);
+
+    struct Caso {
+        const char* nome;
+        const char* codigo;
+        std::map<int, int> vendas; // months ago → units
+        int degraus;               // price steps
+        QPointF primeiro, ultimo;  // the first and last points of the step
+    };
+    const Caso casos[] = {
+        {"no price", "1000002", {{5, 7}}, 0, {}, {}},
+        {"another price", "1000003", {{0, 2}, {10, 8}}, 1, {17.5, 250}, {23.5, 250}},
+        {"the first again", "1000001", {{1, 4}, {3, 15}}, 1, {20.5, 100}, {23.5, 100}},
+        {"another price again", "1000003", {{0, 2}, {10, 8}}, 1, {17.5, 250}, {23.5, 250}},
+    };
+    for (const Caso& c : casos) {
+        // The workbench has its focus back from the chart before the family is typed.
+        ASSERT_TRUE(esperar([&] { return janela->isActiveWindow() && QApplication::focusWidget(); }))
+            << c.nome;
+        auto* codigo = janela->widgetDe("eCodigo");
+        codigo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(codigo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(codigo, c.codigo);
+        QTest::keyClick(codigo, Qt::Key_Return);
+        ASSERT_TRUE(esperar([&] {
+            return focado() == "eData" &&
+                   b.w->ctl(u"lblCodigo"_s).texto().trimmed() == QLatin1String(c.codigo);
+        })) << c.nome
+            << " " << b.w->ctl(u"lblCodigo"_s).texto().toStdString() << " " << focado();
+        comOGrafico(
+            [&] { QTest::mouseClick(janela->findChild<QPushButton*>(u"btGrafico"_s), Qt::LeftButton); },
+            [&](JanelaGrafico& g) {
+                EXPECT_TRUE(
+                    g.findChild<QLabel*>(u"lblGrafico"_s)->text().contains(QString::fromLatin1(c.codigo)))
+                    << c.nome;
+                ASSERT_EQ(g.unidades.size(), 1u) << c.nome;
+                QLineSeries* unidades = g.unidades.at(u"ALVORA"_s);
+                ASSERT_EQ(unidades->count(), 24) << c.nome;
+                for (int i = 0; i < 24; ++i) {
+                    const auto v = c.vendas.find(23 - i);
+                    EXPECT_EQ(unidades->at(i).y(), v == c.vendas.end() ? 0 : v->second) << c.nome << " " << i;
+                }
+                const auto p = g.precos.find(u"ALVORA"_s);
+                const size_t degraus = p == g.precos.end() ? 0 : p->second.size();
+                ASSERT_EQ(degraus, static_cast<size_t>(c.degraus)) << c.nome;
+                // What the chart draws: its series are those of the maps, no other.
+                QChart* grafico = g.vista()->chart();
+                EXPECT_EQ(grafico->series().size(), static_cast<qsizetype>(1 + degraus)) << c.nome;
+                EXPECT_TRUE(grafico->series().contains(unidades)) << c.nome;
+                if (degraus == 0) return;
+                QLineSeries* preco = p->second[0];
+                EXPECT_TRUE(grafico->series().contains(preco)) << c.nome;
+                EXPECT_EQ(preco->at(0), c.primeiro) << c.nome;
+                EXPECT_EQ(preco->at(preco->count() - 1), c.ultimo) << c.nome;
+                // The price axis reaches above the family's price.
+                const QList<QAbstractAxis*> eixos = grafico->axes(Qt::Vertical, preco);
+                ASSERT_EQ(eixos.size(), 1) << c.nome;
+                EXPECT_GT(qobject_cast<QValueAxis*>(eixos[0])->max(), c.ultimo.y()) << c.nome;
+                EXPECT_LT(qobject_cast<QValueAxis*>(eixos[0])->max(), 2 * c.ultimo.y()) << c.nome;
+            });
     }
 }
 
