@@ -22,9 +22,7 @@ TEST(SairDuranteLote, CtrlQParaDepoisDoItemAtualEFechaAsJanelas) {
     host.show();
     TFormPrincipal janela(*c.b.w, &host);
     janela.resize(1200, 800);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+    ASSERT_TRUE(mostrarAtiva(janela));
     esvaziarEventos();
     auto* barra = qobject_cast<QProgressBar*>(janela.widgetDe(QStringLiteral("eProgressBar")));
     ASSERT_NE(barra, nullptr);

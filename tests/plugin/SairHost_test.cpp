@@ -35,9 +35,7 @@ TEST(SairHost, CtrlQNoWorkbenchDisparaOSairDoHost) {
     host.show();
     TFormPrincipal janela(*b.w, &host);
     janela.resize(1200, 800);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+    ASSERT_TRUE(mostrarAtiva(janela));
     auto* codigo = janela.findChild<QLineEdit*>("eCodigo");
     ASSERT_NE(codigo, nullptr);
     codigo->setFocus(Qt::MouseFocusReason);
@@ -67,9 +65,7 @@ TEST(SairHost, CtrlQNaJanelaDoLoteAFechaEElaGravaSeuArquivoDeLista) {
     item.definir(CampoLote::Codigo, 1000001);
     lote.csDados.adicionar(item);
     TFrmLote frm(lote, &janela);
-    frm.show();
-    frm.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm, 30000));
+    ASSERT_TRUE(mostrarAtiva(frm));
     ASSERT_FALSE(QFile::exists(JanelaLote::caminhoArquivoTrabalho()));
     frm.grade()->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(frm.grade(), Qt::Key_Q, Qt::ControlModifier);

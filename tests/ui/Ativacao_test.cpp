@@ -26,9 +26,7 @@ class AtivacaoJanela : public testing::Test {
         janela = std::make_unique<TFormPrincipal>(nullptr, &b.globais);
         // SYSDBA: the embedded engine checks the rights of the user it connects as.
         IniciarWorkbench(janela->workbench(), "Tarifex", b.loja, "SYSDBA", "");
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+        ASSERT_TRUE(mostrarAtiva(*janela));
         esvaziarEventos();
     }
     void TearDown() override {
@@ -79,9 +77,7 @@ TEST_F(AtivacaoJanela, VoltarDeUmaJanelaForaDoPluginNaoEAtivacao) {
     // program's as far as the workbench can tell), then back to the workbench.
     QWidget outra;
     outra.resize(200, 100);
-    outra.show();
-    outra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra, 30000));
+    ASSERT_TRUE(mostrarAtiva(outra));
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
     esvaziarEventos();
@@ -97,9 +93,7 @@ TEST_F(AtivacaoJanela, VoltarDeUmaJanelaForaDoPluginNaoEAtivacao) {
     QWidget lote;
     lote.setProperty(kJanelaDoPlugin, true);
     lote.resize(200, 100);
-    lote.show();
-    lote.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&lote, 30000));
+    ASSERT_TRUE(mostrarAtiva(lote));
     lote.hide();
     janela->activateWindow();
     EXPECT_TRUE(esperar([&] { return minimo.marcado(); }));

@@ -39,9 +39,7 @@ TEST(FocoAposDialogo, VoltaAJanelaEAoControleQueTinhamOFoco) {
     b.conectar();
     TFormPrincipal bancada(*b.w);
     bancada.resize(1200, 800);
-    bancada.show();
-    bancada.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&bancada, 30000));
+    ASSERT_TRUE(mostrarAtiva(bancada));
     // The workbench's dialogs, owned by the workbench window as it makes them.
     QtInteracao dialogos(&bancada);
     auto* codigo = bancada.findChild<QLineEdit*>(u"eCodigo"_s);
@@ -58,9 +56,7 @@ TEST(FocoAposDialogo, VoltaAJanelaEAoControleQueTinhamOFoco) {
     JanelaLote lote(*b.w);
     lote.Loja = u"ALVORA"_s;
     TFrmLote frm(lote, &bancada);
-    frm.show();
-    frm.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm, 30000));
+    ASSERT_TRUE(mostrarAtiva(frm));
     QTest::mouseClick(frm.widgetDe(lote::btInserir), Qt::LeftButton);
     QWidget* entrada = frm.widgetDe(lote::eCodigoInserir);
     ASSERT_TRUE(esperar([&] { return QApplication::focusWidget() == entrada; }));

@@ -61,9 +61,7 @@ class GraficoJanela : public testing::Test {
         b.naLoja(sql);
         janela = std::make_unique<TFormPrincipal>(*b.w);
         janela->resize(1400, 860);
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+        ASSERT_TRUE(mostrarAtiva(*janela));
         auto* codigo = janela->widgetDe("eCodigo");
         codigo->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(codigo, "1000001");

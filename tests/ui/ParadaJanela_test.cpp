@@ -14,9 +14,7 @@ TEST(ParadaJanela, PararParaDepoisDoItemAtualEAbrirRetomaORestante) {
     ListaParada c(40);
     TFormPrincipal janela(*c.b.w);
     janela.resize(1200, 800);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+    ASSERT_TRUE(mostrarAtiva(janela));
     esvaziarEventos();
     auto* barra = qobject_cast<QProgressBar*>(janela.widgetDe(QStringLiteral("eProgressBar")));
     auto* parar = qobject_cast<QPushButton*>(janela.widgetDe(QStringLiteral("btParar")));

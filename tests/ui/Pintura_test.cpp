@@ -75,9 +75,7 @@ TEST(Pintura, AJanelaEspacaAsPinturasSoDuranteOLote) {
     IniciarWorkbench(janela.workbench(), QStringLiteral("Tarifex"), b.loja, QStringLiteral("SYSDBA"),
                      QString());
     janela.resize(1000, 700);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+    ASSERT_TRUE(mostrarAtiva(janela));
     esvaziarEventos();
     Workbench& w = janela.workbench();
     QWidget* label8 = janela.widgetDe(QStringLiteral("Label8"));

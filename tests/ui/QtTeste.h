@@ -38,6 +38,14 @@ inline void esvaziarEventos() {
     }
 }
 
+// Shows a window and makes it the active one, as the buyer finds it; false when it never became
+// active within the generous bound.
+[[nodiscard]] inline bool mostrarAtiva(QWidget& janela) {
+    janela.show();
+    janela.activateWindow();
+    return QTest::qWaitForWindowActive(&janela, 30000);
+}
+
 class FechaDialogos {
   public:
     FechaDialogos() {

@@ -47,9 +47,7 @@ class TeclasJanela : public testing::Test {
         b.naLoja({ProdutoTeste{}.sql()});
         janela = std::make_unique<TFormPrincipal>(*b.w);
         janela->resize(1400, 860);
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+        ASSERT_TRUE(mostrarAtiva(*janela));
     }
     static std::string focado() {
         QWidget* f = QApplication::focusWidget();

@@ -72,9 +72,7 @@ class TodasLojasJanela : public testing::Test {
         b.naLoja({ProdutoTeste{}.sql()});
         janela = std::make_unique<TFormPrincipal>(*b.w);
         janela->resize(1400, 860);
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 30000));
+        ASSERT_TRUE(mostrarAtiva(*janela));
         // The product loaded and a purchase typed as the buyer does, the focus left in ePedido.
         auto* codigo = janela->widgetDe("eCodigo");
         codigo->setFocus(Qt::MouseFocusReason);
@@ -214,9 +212,7 @@ TEST(TodasLojasSemProduto, F8SemProdutoCarregadoDizQueNaoHaOQueComparar) {
     b.conectar();
     TFormPrincipal janela(*b.w);
     janela.resize(1400, 860);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+    ASSERT_TRUE(mostrarAtiva(janela));
     janela.widgetDe("eCodigo")->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(esperar([] { return focado() == "eCodigo"; }));
     comAJanela(

@@ -44,9 +44,7 @@ class TraducoesQt : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(CarregarTraducoesQt());
         janela.resize(400, 300);
-        janela.show();
-        janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, 30000));
+        ASSERT_TRUE(mostrarAtiva(janela));
     }
     QApplication& app = aplicacao(); // before any widget
     QWidget janela;
