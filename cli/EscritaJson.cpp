@@ -99,6 +99,18 @@ void EscritaJson::membros(const QByteArray& m) {
     depoisDeValor_ = true;
 }
 
+EscritaJson& EscritaJson::nomeEscrito(QByteArrayView nomeComDoisPontos) {
+    separar();
+    texto += nomeComDoisPontos;
+    return *this;
+}
+
+void EscritaJson::valorEscrito(QByteArrayView v) {
+    separar();
+    texto += v;
+    depoisDeValor_ = true;
+}
+
 void EscritaJson::textoJson(const QString& t, char depois) {
     // Most texts are plain ASCII with nothing to escape: written in one go, with the character
     // that follows them (a name's colon) when there is one.

@@ -26,6 +26,9 @@ class EscritaJson {
     void nulo();
     // Members already written by another EscritaJson (comma-separated, no braces).
     void membros(const QByteArray& m);
+    // A name or a value already written as JSON (a name with its colon), as it stands.
+    EscritaJson& nomeEscrito(QByteArrayView nomeComDoisPontos);
+    void valorEscrito(QByteArrayView v);
 
     QByteArray texto;
 
