@@ -60,7 +60,13 @@ void EscritaJson::valor(double v) {
     char b[40];
     char* d = b;
     if (depoisDeValor_) *d++ = ',';
-    d = std::to_chars(d, b + sizeof b, v).ptr;
+    // A whole number of up to five digits (the sheet's zeros, quantities, percentages) has no
+    // shorter form in exponent notation, so its digits are those shortest digits; -0 keeps its
+    // sign through the general path.
+    if (std::fabs(v) < 1e5 && v == std::trunc(v) && (v != 0 || !std::signbit(v)))
+        d = std::to_chars(d, b + sizeof b, static_cast<long long>(v)).ptr;
+    else
+        d = std::to_chars(d, b + sizeof b, v).ptr;
     texto.append(b, d - b);
     depoisDeValor_ = true;
 }

@@ -177,11 +177,19 @@ void Paineis::VendasDoRodape(long long familia) {
             for (int i = 0; i < 3; ++i)
                 if (dias <= linha[i].dias) linha[i].vista.somar(quant, mascaraQuantidade, casasQuantidade);
         // 4.4 Value and profit by age: every row, transfers and the 90000 band included.
+        // The row's two figures are read once, for the first age row that takes them.
         const qint64 idade = q.data(cData).daysTo(hoje);
+        bool lidos = false;
+        double vendas = 0, lucro = 0;
         for (int i = 0; i < 3; ++i)
             if (idade <= linha[i].dias) {
-                linha[i].valor.somar(q.real(cVendas), mascaraValor, casasValor);
-                linha[i].lucro.somar(q.real(cLucro), mascaraValor, casasValor);
+                if (!lidos) {
+                    vendas = q.real(cVendas);
+                    lucro = q.real(cLucro);
+                    lidos = true;
+                }
+                linha[i].valor.somar(vendas, mascaraValor, casasValor);
+                linha[i].lucro.somar(lucro, mascaraValor, casasValor);
             }
     }
     for (const CelulasLinha& l : linha)
