@@ -37,8 +37,7 @@ QByteArray linhaDeResposta(const RespostaCalculo& r) {
     }
     if (r.saida) j.membros(*r.saida);
     j.fecharObjeto();
-    j.texto += '\n';
-    return std::move(j.texto);
+    return j.linha();
 }
 
 int executarFluxo(const ArgumentosCalculo& opcoes) {

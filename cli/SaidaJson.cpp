@@ -62,7 +62,7 @@ class NomesDosCampos {
             EscritaJson j;
             j.nome(nome);
             nomes_[i] = nome;
-            json_[i] = std::move(j.texto);
+            json_[i] = j.texto();
         }
         return json_;
     }
@@ -96,7 +96,7 @@ void montarSaida(EscritaJson& j, Workbench& w, const QString& loja, long long co
     static thread_local NomesDosCampos cache;
     const std::vector<QByteArray>& nomes = cache.de(campos);
     const std::size_t n = campos.size();
-    j.texto.reserve(j.texto.size() + 16384);
+    j.reservar(16384);
     j.nome("loja").valor(loja);
     j.nome("codigo").valor(codigo);
     j.nome("campos").abrirObjeto();

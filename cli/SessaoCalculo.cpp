@@ -273,7 +273,7 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     for (const QString& t : dialogos.textos())
         saida.valor(t);
     saida.fecharLista();
-    r.saida = std::move(saida.texto);
+    r.saida = saida.texto();
     if (!naoGravado.isEmpty()) return falhar(r, naoGravado);
     if (!tudoFeito) return falhar(r, QStringLiteral("not every input was done (see above)"));
     return r;
