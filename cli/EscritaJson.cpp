@@ -7,6 +7,47 @@
 
 namespace tarifex::cli {
 
+namespace {
+
+constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+
+// The sheet's numbers are rounded to a few decimals: such a v is the double nearest to m / 10^k
+// with a whole m (a whole number is none of them), and when m has at most 15 digits no other decimal of as
+// many digits or fewer reads as v, so m's digits are the shortest digits of v. Written in fixed notation when
+// that is not longer than the exponent notation (as the shortest form chooses); else null, and the general
+// printer writes it.
+char* poucasCasas(char* d, double v) {
+    const double a = std::fabs(v);
+    if (!(a > 0) || a >= 1e9 || a == std::trunc(a)) return nullptr;
+    for (int k = 1; k <= 6; ++k) {
+        const double m = std::nearbyint(a * potencias10[k]);
+        if (m / potencias10[k] != a) continue;
+        // The first k that holds leaves no zero at the end of m.
+        char digitos[24];
+        const int s = static_cast<int>(
+            std::to_chars(digitos, digitos + sizeof digitos, static_cast<long long>(m)).ptr - digitos);
+        const int inteiros = s > k ? s - k : 0;
+        const int fixa = (inteiros ? inteiros : 1) + 1 + k;
+        const int expoente = s + (s > 1 ? 1 : 0) + 4;
+        if (fixa > expoente) return nullptr;
+        if (std::signbit(v)) *d++ = '-';
+        if (inteiros) {
+            std::memcpy(d, digitos, static_cast<size_t>(inteiros));
+            d += inteiros;
+        } else {
+            *d++ = '0';
+        }
+        *d++ = '.';
+        for (int z = s; z < k; ++z)
+            *d++ = '0';
+        std::memcpy(d, digitos + inteiros, static_cast<size_t>(s - inteiros));
+        return d + (s - inteiros);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void EscritaJson::crescer(std::size_t n) {
     const std::size_t nova = std::max({capacidade_ * 2, tamanho_ + n, std::size_t{256}});
     std::unique_ptr<char[]> d(new char[nova]);
@@ -86,6 +127,8 @@ void EscritaJson::valor(double v) {
     // sign through the general path.
     if (std::fabs(v) < 1e5 && v == std::trunc(v) && (v != 0 || !std::signbit(v)))
         d = std::to_chars(d, b + sizeof b, static_cast<long long>(v)).ptr;
+    else if (char* f = poucasCasas(d, v))
+        d = f;
     else
         d = std::to_chars(d, b + sizeof b, v).ptr;
     bytes(b, static_cast<std::size_t>(d - b));
