@@ -206,6 +206,14 @@ TEST(Fluxo, UmaLinhaQueNaoEPedidoTemSuaRespostaEOFluxoSegue) {
     const std::vector<std::pair<QByteArray, const char*>> ruins = {
         {"", "no JSON"},
         {"{\"loja\":\"ALVORA\"", "no JSON"},
+        // Near misses of a plain request.
+        {R"({"loja":"ALVORA","codigo":1000001,})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":01000001})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":+1000001})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":1000001} x)", "no JSON"},
+        {R"({"loja":"ALVORA" "codigo":1000001})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":1000001,"campos":{"eNF":["30",]}})", "no JSON"},
+        {R"({loja:"ALVORA","codigo":1000001})", "no JSON"},
         {"[1]", "a request is one JSON object"},
         {R"({"loja":"ALVORA","codigo":1000001,"usuario":"X"})", "unknown field usuario"},
         {R"({"loja":"ALVORA"})", "loja and codigo are required"},
