@@ -564,8 +564,18 @@ double Consulta::real(Coluna c) const {
             throw ErroConversao(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
         return d;
     }
-    if (v.typeId() == QMetaType::Double) return *static_cast<const double*>(v.constData());
-    return v.toDouble();
+    // The footer's sums and counts arrive as whole numbers: converted here as QVariant converts
+    // them, without its general conversion.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return static_cast<double>(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return static_cast<double>(*static_cast<const int*>(v.constData()));
+    default:
+        return v.toDouble();
+    }
 }
 
 QString Consulta::texto(Coluna c) const {
