@@ -104,6 +104,12 @@ double arredondarDecimal(double valor, int casas, bool meioPar) {
 
 } // namespace
 
+bool arredondarMantem(double v, int casas) {
+    // v is n / 10^casas correctly rounded, n whole: v x 10^casas lies within 0.003 of n below
+    // 10^13, far from any half, so the direct path finds n again and divides it as before.
+    return casas >= 0 && casas <= 9 && std::fabs(v) * potencias10[casas] < 1e13;
+}
+
 double arredondar(double valor, int casas) {
     return arredondarDecimal(valor, casas, false);
 }
