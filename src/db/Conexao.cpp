@@ -12,7 +12,9 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <type_traits>
@@ -348,8 +350,27 @@ struct Consulta::Linhas {
     mutable std::size_t ultimaAscii = 0;
 };
 
+// The loads ask for their columns by names written in the code, in an order of their own: the
+// place found for a name's text on a statement's columns is kept by the text's address, and used
+// again when the text there still reads as that column's name (so a reused address is no fault).
+struct Consulta::Lembrados {
+    struct Lugar {
+        const void* texto = nullptr;
+        qsizetype tamanho = -1;
+        const IndiceColunas* indice = nullptr;
+        std::size_t posicao = 0;
+    };
+    std::array<Lugar, 128> lugares{};
+    Lugar& de(const void* texto, const IndiceColunas* indice) {
+        const auto h =
+            (reinterpret_cast<std::uintptr_t>(texto) >> 3) ^ (reinterpret_cast<std::uintptr_t>(indice) >> 6);
+        return lugares[h & (lugares.size() - 1)];
+    }
+};
+
 Consulta::Consulta(Conexao& c, QString nome)
-    : conexao_(c), nome_(std::move(nome)), linhas_(std::make_unique<Linhas>()) {}
+    : conexao_(c), nome_(std::move(nome)), linhas_(std::make_unique<Linhas>()),
+      lembrados_(std::make_unique<Lembrados>()) {}
 Consulta::~Consulta() = default;
 
 Conexao::Ouvinte& Conexao::aoExecutarEmTodas() {
@@ -486,8 +507,39 @@ int Consulta::quantidade() const {
     return aberta() ? static_cast<int>(linhas_->linhas.size()) : 0;
 }
 
+namespace {
+
+// Whether a name reads as an upper-case ASCII column name, without regard to case.
+bool mesmoNomeAscii(QAnyStringView nome, const QByteArray& maiusculo) {
+    if (nome.size() != maiusculo.size()) return false;
+    return nome.visit([&](auto texto) {
+        qsizetype i = 0;
+        for (const auto c : texto) {
+            unsigned u;
+            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, QChar>)
+                u = c.unicode();
+            else
+                u = static_cast<unsigned char>(c);
+            if (u >= 'a' && u <= 'z') u -= 'a' - 'A';
+            if (u != static_cast<unsigned char>(maiusculo[i++])) return false;
+        }
+        return true;
+    });
+}
+
+} // namespace
+
 Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
     if (!aberta()) return {};
+    const IndiceColunas* indiceAtual = linhas_->indice.get();
+    Lembrados::Lugar& lugar = lembrados_->de(nome.data(), indiceAtual);
+    if (lugar.texto == nome.data() && lugar.tamanho == nome.size() && lugar.indice == indiceAtual &&
+        lugar.posicao < indiceAtual->ascii.size() &&
+        mesmoNomeAscii(nome, indiceAtual->ascii[lugar.posicao].first)) {
+        const std::size_t n = indiceAtual->ascii.size();
+        linhas_->ultimaAscii = lugar.posicao + 1 < n ? lugar.posicao + 1 : 0;
+        return {indiceAtual->ascii[lugar.posicao].second};
+    }
     int indice = -1;
     char maiusculas[64];
     const int tamanho = maiusculasAscii(nome, maiusculas, sizeof maiusculas);
@@ -505,6 +557,7 @@ Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
         if (j < n) {
             indice = nomes[j].second;
             linhas_->ultimaAscii = j + 1 < n ? j + 1 : 0;
+            lugar = {nome.data(), nome.size(), indiceAtual, j};
         }
     } else {
         // A name beyond ASCII may still be an ASCII name in upper case ("ı" is "I").
