@@ -159,6 +159,15 @@ void EscritaJson::valor(const QString& v) {
     depoisDeValor_ = true;
 }
 
+void EscritaJson::valorAscii(const char* t, std::size_t n) {
+    separar();
+    char* d = acrescentar(n + 2);
+    *d++ = '"';
+    std::memcpy(d, t, n);
+    d[n] = '"';
+    depoisDeValor_ = true;
+}
+
 void EscritaJson::nulo() {
     separar();
     bytes("null", 4);

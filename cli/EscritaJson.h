@@ -28,6 +28,8 @@ class EscritaJson {
     void valor(long long v);
     void valor(bool v);
     void valor(const QString& v);
+    // A text of printable ASCII with nothing to escape (a number as the sheet writes it).
+    void valorAscii(const char* t, std::size_t n);
     void nulo();
     // Members already written by another EscritaJson (comma-separated, no braces).
     void membros(QByteArrayView m);

@@ -104,8 +104,14 @@ void montarSaida(EscritaJson& j, Workbench& w, const QString& loja, long long co
         numero(j.nomeEscrito(nomes[i]), *campos[i]);
     j.fecharObjeto();
     j.nome("textos").abrirObjeto();
-    for (std::size_t i = 0; i < n; ++i)
-        j.nomeEscrito(nomes[i]).valor(campos[i]->texto());
+    for (std::size_t i = 0; i < n; ++i) {
+        // A text not made yet is written from the value, without making it.
+        char b[64];
+        if (const int t = campos[i]->textoPorFazer(b); t >= 0)
+            j.nomeEscrito(nomes[i]).valorAscii(b, static_cast<std::size_t>(t));
+        else
+            j.nomeEscrito(nomes[i]).valor(campos[i]->texto());
+    }
     j.fecharObjeto();
     j.nome("travados").abrirLista();
     for (std::size_t i = 0; i < n; ++i)

@@ -23,6 +23,9 @@ int inteiroDaColuna(long long valor);
 // "#,###,##0.00"-style text: `casas` decimals, comma as decimal separator, point as
 // thousands separator when `milhar`.
 QString formatarNumero(double valor, int casas, bool milhar = true);
+// The same text as bytes into `saida` (room for 64) and its length, for a writer of bytes; -1 for
+// the few numbers only formatarNumero writes (beyond 15 digits).
+int formatarNumeroAscii(double valor, int casas, bool milhar, char* saida);
 // A Delphi-style format mask such as "#,###,##0.00", "#,##0.00", "###,##0.00", "#,###,##0.0",
 // "#,###,##0" or "#,###,###,###".
 QString formatarMascara(double valor, const QString& mascara);

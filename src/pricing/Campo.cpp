@@ -51,6 +51,10 @@ void Campo::normalizar() {
     if (lerNumero(texto(), v)) setValor(v);
 }
 
+int Campo::textoPorFazer(char* saida) const {
+    return textoPendente() ? formatarNumeroAscii(valor_, casas_, moeda_, saida) : -1;
+}
+
 QString Campo::textoFormado() const {
     return formatar(valor_);
 }
