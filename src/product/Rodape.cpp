@@ -44,6 +44,8 @@ struct Figura {
     // What the text formatarMascara makes of `v` (0 to 2 decimals) reads as: the rounded value
     // itself while the text shows every digit of it (under 15 digits), the text's own value beyond.
     static double lidoDoTexto(double v, const QString& mascara, int casas) {
+        // A whole quantity is its own rounding (arredondarMantem): most of the grid's additions.
+        if (casas == 0 && v == std::trunc(v) && arredondarMantem(v, 0)) return v == 0 ? 0.0 : v;
         static constexpr double escala[] = {1, 10, 100};
         const double r = arredondar(v, casas);
         if (std::fabs(r) * escala[casas] < 1e15) return r == 0 ? 0.0 : r;
