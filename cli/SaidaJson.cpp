@@ -96,7 +96,7 @@ void montarSaida(EscritaJson& j, Workbench& w, const QString& loja, long long co
     static thread_local NomesDosCampos cache;
     const std::vector<QByteArray>& nomes = cache.de(campos);
     const std::size_t n = campos.size();
-    j.reservar(16384);
+    j.reservar(8192);
     j.nome("loja").valor(loja);
     j.nome("codigo").valor(codigo);
     j.nome("campos").abrirObjeto();
