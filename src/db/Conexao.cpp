@@ -360,11 +360,15 @@ struct Consulta::Lembrados {
         const IndiceColunas* indice = nullptr;
         std::size_t posicao = 0;
     };
-    std::array<Lugar, 128> lugares{};
+    // Room for the names of a load's statements; both addresses mixed so that the literals, laid
+    // side by side, spread over the whole table.
+    std::array<Lugar, 256> lugares{};
     Lugar& de(const void* texto, const IndiceColunas* indice) {
-        const auto h =
-            (reinterpret_cast<std::uintptr_t>(texto) >> 3) ^ (reinterpret_cast<std::uintptr_t>(indice) >> 6);
-        return lugares[h & (lugares.size() - 1)];
+        constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+        const std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texto)) ^
+                                 static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(indice)) * k) *
+                                k;
+        return lugares[static_cast<std::size_t>(h >> 56)];
     }
 };
 
