@@ -29,6 +29,8 @@ RespostaCalculo atenderLinha(SessaoCalculo& sessao, const QByteArray& linha, con
 
 QByteArray linhaDeResposta(const RespostaCalculo& r) {
     EscritaJson j;
+    // The answer grows once: the calculation's members and the few before them.
+    j.reservar(static_cast<std::size_t>(r.saida ? r.saida->size() : 0) + 1024);
     j.abrirObjeto();
     j.nome("ok").valor(r.status == 0);
     if (r.status != 0) {
@@ -37,8 +39,7 @@ QByteArray linhaDeResposta(const RespostaCalculo& r) {
     }
     if (r.saida) j.membros(*r.saida);
     j.fecharObjeto();
-    j.texto += '\n';
-    return std::move(j.texto);
+    return j.linha();
 }
 
 int executarFluxo(const ArgumentosCalculo& opcoes) {

@@ -13,7 +13,8 @@ struct MembroJson {
     QByteArray valor; // the member's value as written
 };
 
-// `objeto` must be one valid JSON object (checked by the caller with QJsonDocument).
+// `objeto` must be one valid JSON object (checked by the caller: ObjetoJsonSimples.h, or else
+// QJsonDocument).
 std::vector<MembroJson> membrosEmOrdem(const QByteArray& objeto);
 // The elements of one valid JSON array, each as written.
 std::vector<QByteArray> elementosEmOrdem(const QByteArray& lista);
@@ -22,7 +23,7 @@ std::vector<QByteArray> elementosEmOrdem(const QByteArray& lista);
 enum class TipoJson { Texto, Numero, Logico, Nulo, Objeto, Lista };
 TipoJson tipoJson(const QByteArray& valor);
 // The text of one JSON string as written (quotes included) in valid JSON. Most have no escape:
-// their bytes between the quotes are already the text (Qt's reader refused the line otherwise);
+// their bytes between the quotes are already the text (the line's check refused it otherwise);
 // one with an escape is decoded by Qt's reader.
 QString textoJson(const QByteArray& valor);
 

@@ -1,6 +1,7 @@
 #include "PedidoJson.h"
 
 #include "MembrosJson.h"
+#include "ObjetoJsonSimples.h"
 
 #include "common/Textos.h"
 
@@ -76,15 +77,20 @@ bool lerCampos(const QByteArray& bruto, std::vector<Entrada>& entradas, QString&
 } // namespace
 
 std::optional<ArgumentosCalculo> lerPedido(const QByteArray& linha, QString& erro) {
-    QJsonParseError problema;
-    const QJsonDocument doc = QJsonDocument::fromJson(linha, &problema);
-    if (problema.error != QJsonParseError::NoError) {
-        erro = QStringLiteral("no JSON: %1 at offset %2").arg(problema.errorString()).arg(problema.offset);
-        return std::nullopt;
-    }
-    if (!doc.isObject()) {
-        erro = QStringLiteral("a request is one JSON object");
-        return std::nullopt;
+    // A line in the plain form needs no whole parse; any other goes through Qt's reader, which
+    // also says what is wrong with it.
+    if (!objetoJsonSimples(linha)) {
+        QJsonParseError problema;
+        const QJsonDocument doc = QJsonDocument::fromJson(linha, &problema);
+        if (problema.error != QJsonParseError::NoError) {
+            erro =
+                QStringLiteral("no JSON: %1 at offset %2").arg(problema.errorString()).arg(problema.offset);
+            return std::nullopt;
+        }
+        if (!doc.isObject()) {
+            erro = QStringLiteral("a request is one JSON object");
+            return std::nullopt;
+        }
     }
     ArgumentosCalculo a;
     std::set<QString> vistos;

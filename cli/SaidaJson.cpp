@@ -46,6 +46,37 @@ void corDoLucro(EscritaJson& j, int cor) {
     }
 }
 
+// The names of the sheet's fields written as JSON (`"eNF":`), made once for all the answers of a
+// stream, which write each of them up to four times. A field's name is known by its text's
+// storage: the copy kept here holds it alive, so the same storage is the same name.
+class NomesDosCampos {
+  public:
+    const std::vector<QByteArray>& de(const std::vector<Campo*>& campos) {
+        if (nomes_.size() != campos.size()) {
+            nomes_.assign(campos.size(), QString());
+            json_.assign(campos.size(), QByteArray());
+        }
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            const QString& nome = campos[i]->nome();
+            if (nome.constData() == nomes_[i].constData() && nome.size() == nomes_[i].size()) continue;
+            EscritaJson j;
+            j.nome(nome);
+            nomes_[i] = nome;
+            json_[i] = j.texto();
+        }
+        return json_;
+    }
+
+  private:
+    std::vector<QString> nomes_;
+    std::vector<QByteArray> json_;
+};
+
+// A name written by NomesDosCampos, as a value: without its colon.
+QByteArrayView semDoisPontos(const QByteArray& nome) {
+    return QByteArrayView(nome).chopped(1);
+}
+
 // Every name of these lists is a control of the workbench.
 const QString& texto(Workbench& w, const char* nome) {
     return w.ctl(nome).texto();
@@ -62,24 +93,33 @@ void textos(EscritaJson& j, Workbench& w, const char* objeto, const char* const*
 
 void montarSaida(EscritaJson& j, Workbench& w, const QString& loja, long long codigo) {
     const std::vector<Campo*>& campos = w.ficha.campos();
-    j.texto.reserve(j.texto.size() + 16384);
+    static thread_local NomesDosCampos cache;
+    const std::vector<QByteArray>& nomes = cache.de(campos);
+    const std::size_t n = campos.size();
+    j.reservar(8192);
     j.nome("loja").valor(loja);
     j.nome("codigo").valor(codigo);
     j.nome("campos").abrirObjeto();
-    for (const Campo* c : campos)
-        numero(j.nome(c->nome()), *c);
+    for (std::size_t i = 0; i < n; ++i)
+        numero(j.nomeEscrito(nomes[i]), *campos[i]);
     j.fecharObjeto();
     j.nome("textos").abrirObjeto();
-    for (const Campo* c : campos)
-        j.nome(c->nome()).valor(c->texto());
+    for (std::size_t i = 0; i < n; ++i) {
+        // A text not made yet is written from the value, without making it.
+        char b[64];
+        if (const int t = campos[i]->textoPorFazer(b); t >= 0)
+            j.nomeEscrito(nomes[i]).valorAscii(b, static_cast<std::size_t>(t));
+        else
+            j.nomeEscrito(nomes[i]).valor(campos[i]->texto());
+    }
     j.fecharObjeto();
     j.nome("travados").abrirLista();
-    for (const Campo* c : campos)
-        if (CampoTravado(*c)) j.valor(c->nome());
+    for (std::size_t i = 0; i < n; ++i)
+        if (CampoTravado(*campos[i])) j.valorEscrito(semDoisPontos(nomes[i]));
     j.fecharLista();
     j.nome("desabilitados").abrirLista();
-    for (const Campo* c : campos)
-        if (!c->habilitado()) j.valor(c->nome());
+    for (std::size_t i = 0; i < n; ++i)
+        if (!campos[i]->habilitado()) j.valorEscrito(semDoisPontos(nomes[i]));
     j.fecharLista();
     corDoLucro(j.nome("cor_lucro"), w.ficha.eLucro.corFonte());
     for (const char* n : legendas)

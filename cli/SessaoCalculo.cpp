@@ -13,7 +13,6 @@
 #include "workbench/Workbench.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <limits>
 
@@ -46,6 +45,20 @@ QString dialogosDesde(const InteracaoRegistrada& d, qsizetype desde) {
 QString ultimasMensagens(const InteracaoRegistrada& d) {
     const QString t = dialogosDesde(d, 0);
     return t.isEmpty() ? QString() : QStringLiteral(": ") + t;
+}
+
+// A whole number above 0 in ASCII digits, as "^[0-9]*[1-9][0-9]*$" matches it (whose end may
+// also stand before one last line end), without a regular expression at every request.
+bool inteiroAcimaDeZero(const QString& t) {
+    qsizetype n = t.size();
+    if (n > 0 && t[n - 1] == QLatin1Char('\n')) --n;
+    bool algum = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        if (c != u'0') algum = true;
+    }
+    return algum;
 }
 
 // Types one text as the buyer would: each character through the focused control's key handler.
@@ -142,8 +155,7 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     // Every value is checked before anything runs: a refused one leaves the databases untouched.
     // A whole number above 0, also one beyond 64 bits (it names no product and is looked up as
     // such, as the window does).
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]*[1-9][0-9]*$"));
-    const bool ok = digitos.match(a.codigo).hasMatch();
+    const bool ok = inteiroAcimaDeZero(a.codigo);
     bool cabe = false;
     const long long lido = a.codigo.toLongLong(&cabe);
     const long long codigo = cabe ? lido : std::numeric_limits<long long>::max();
@@ -273,7 +285,7 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     for (const QString& t : dialogos.textos())
         saida.valor(t);
     saida.fecharLista();
-    r.saida = std::move(saida.texto);
+    r.saida = saida.texto();
     if (!naoGravado.isEmpty()) return falhar(r, naoGravado);
     if (!tudoFeito) return falhar(r, QStringLiteral("not every input was done (see above)"));
     return r;

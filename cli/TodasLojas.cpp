@@ -117,7 +117,7 @@ int executarTodasLojas(const QStringList& argumentos) {
             // The same members, in the same writer, as the single command's object.
             EscritaJson saida;
             montarSaida(saida, w, loja, codigo);
-            QJsonObject o = QJsonDocument::fromJson('{' + saida.texto + '}').object();
+            QJsonObject o = QJsonDocument::fromJson('{' + saida.texto() + '}').object();
             o.insert("mensagens",
                      QJsonArray::fromStringList(textosDe(dialogos, 0, inicio) +
                                                 textosDe(dialogos, antes, dialogos.registros.size())));

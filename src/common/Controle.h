@@ -150,6 +150,7 @@ class Controle {
     // A control that keeps its content in another form (a number) makes its text only when
     // something reads it: it marks the text pending and fills it in textoFormado().
     void marcarTextoPendente() { textoPendente_ = true; }
+    bool textoPendente() const { return textoPendente_; }
     virtual QString textoFormado() const { return texto_; }
     // Runs after setTexto changed the text (before the observers hear of it).
     virtual void textoDefinido() {}

@@ -104,6 +104,12 @@ double arredondarDecimal(double valor, int casas, bool meioPar) {
 
 } // namespace
 
+bool arredondarMantem(double v, int casas) {
+    // v is n / 10^casas correctly rounded, n whole: v x 10^casas lies within 0.003 of n below
+    // 10^13, far from any half, so the direct path finds n again and divides it as before.
+    return casas >= 0 && casas <= 9 && std::fabs(v) * potencias10[casas] < 1e13;
+}
+
 double arredondar(double valor, int casas) {
     return arredondarDecimal(valor, casas, false);
 }
@@ -127,7 +133,7 @@ int inteiroDaColuna(long long valor) {
     return static_cast<int>(valor);
 }
 
-QString formatarNumero(double valor, int casas, bool milhar) {
+int formatarNumeroAscii(double valor, int casas, bool milhar, char* saida) {
     double v = arredondar(valor, casas);
     if (v == 0.0) v = 0.0; // no "-0,00"
     // The rounded value has at most `casas` decimals, so its fixed notation shows it as it is; the
@@ -166,7 +172,6 @@ QString formatarNumero(double valor, int casas, bool milhar) {
     }
     if (n > 0 && n < static_cast<int>(sizeof digitos)) {
         const int inteiros = casas > 0 ? n - casas - 1 : n;
-        char saida[480];
         int o = 0;
         if (v < 0) saida[o++] = '-';
         for (int i = 0; i < inteiros; ++i) {
@@ -178,8 +183,17 @@ QString formatarNumero(double valor, int casas, bool milhar) {
             for (int i = inteiros + 1; i < n; ++i)
                 saida[o++] = digitos[i];
         }
-        return QString::fromLatin1(saida, o);
+        return o;
     }
+    return -1;
+}
+
+QString formatarNumero(double valor, int casas, bool milhar) {
+    char saida[64];
+    if (const int n = formatarNumeroAscii(valor, casas, milhar, saida); n >= 0)
+        return QString::fromLatin1(saida, n);
+    double v = arredondar(valor, casas);
+    if (v == 0.0) v = 0.0; // no "-0,00"
     QString texto = QString::number(std::fabs(v), 'f', casas);
     QString inteiro = texto.section('.', 0, 0);
     QString decimais = casas > 0 ? texto.section('.', 1, 1) : QString();

@@ -7,6 +7,11 @@ namespace tarifex {
 
 // Round half away from zero to `casas` decimals (1.005 -> 1.01, 2.675 -> 2.68).
 double arredondar(double valor, int casas);
+// Whether arredondar(v, casas) gives v back for a v that arredondar(x, casas) gave: true where
+// its direct path holds (up to 9 decimals, under 10^13 units of the last decimal), which maps
+// such a v onto itself. A caller that keeps rounded values skips the rounding of one it already
+// holds.
+bool arredondarMantem(double v, int casas);
 // Round half to even on the same 15-digit decimal form (1.015 -> 1.02, 1.025 -> 1.02).
 double arredondarPar(double valor, int casas);
 // Digits before the decimal comma ("as a whole number").
@@ -18,6 +23,9 @@ int inteiroDaColuna(long long valor);
 // "#,###,##0.00"-style text: `casas` decimals, comma as decimal separator, point as
 // thousands separator when `milhar`.
 QString formatarNumero(double valor, int casas, bool milhar = true);
+// The same text as bytes into `saida` (room for 64) and its length, for a writer of bytes; -1 for
+// the few numbers only formatarNumero writes (beyond 15 digits).
+int formatarNumeroAscii(double valor, int casas, bool milhar, char* saida);
 // A Delphi-style format mask such as "#,###,##0.00", "#,##0.00", "###,##0.00", "#,###,##0.0",
 // "#,###,##0" or "#,###,###,###".
 QString formatarMascara(double valor, const QString& mascara);

@@ -12,7 +12,9 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <type_traits>
@@ -348,8 +350,31 @@ struct Consulta::Linhas {
     mutable std::size_t ultimaAscii = 0;
 };
 
+// The loads ask for their columns by names written in the code, in an order of their own: the
+// place found for a name's text on a statement's columns is kept by the text's address, and used
+// again when the text there still reads as that column's name (so a reused address is no fault).
+struct Consulta::Lembrados {
+    struct Lugar {
+        const void* texto = nullptr;
+        qsizetype tamanho = -1;
+        const IndiceColunas* indice = nullptr;
+        std::size_t posicao = 0;
+    };
+    // Room for the names of a load's statements; both addresses mixed so that the literals, laid
+    // side by side, spread over the whole table.
+    std::array<Lugar, 256> lugares{};
+    Lugar& de(const void* texto, const IndiceColunas* indice) {
+        constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+        const std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texto)) ^
+                                 static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(indice)) * k) *
+                                k;
+        return lugares[static_cast<std::size_t>(h >> 56)];
+    }
+};
+
 Consulta::Consulta(Conexao& c, QString nome)
-    : conexao_(c), nome_(std::move(nome)), linhas_(std::make_unique<Linhas>()) {}
+    : conexao_(c), nome_(std::move(nome)), linhas_(std::make_unique<Linhas>()),
+      lembrados_(std::make_unique<Lembrados>()) {}
 Consulta::~Consulta() = default;
 
 Conexao::Ouvinte& Conexao::aoExecutarEmTodas() {
@@ -486,8 +511,39 @@ int Consulta::quantidade() const {
     return aberta() ? static_cast<int>(linhas_->linhas.size()) : 0;
 }
 
+namespace {
+
+// Whether a name reads as an upper-case ASCII column name, without regard to case.
+bool mesmoNomeAscii(QAnyStringView nome, const QByteArray& maiusculo) {
+    if (nome.size() != maiusculo.size()) return false;
+    return nome.visit([&](auto texto) {
+        qsizetype i = 0;
+        for (const auto c : texto) {
+            unsigned u;
+            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, QChar>)
+                u = c.unicode();
+            else
+                u = static_cast<unsigned char>(c);
+            if (u >= 'a' && u <= 'z') u -= 'a' - 'A';
+            if (u != static_cast<unsigned char>(maiusculo[i++])) return false;
+        }
+        return true;
+    });
+}
+
+} // namespace
+
 Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
     if (!aberta()) return {};
+    const IndiceColunas* indiceAtual = linhas_->indice.get();
+    Lembrados::Lugar& lugar = lembrados_->de(nome.data(), indiceAtual);
+    if (lugar.texto == nome.data() && lugar.tamanho == nome.size() && lugar.indice == indiceAtual &&
+        lugar.posicao < indiceAtual->ascii.size() &&
+        mesmoNomeAscii(nome, indiceAtual->ascii[lugar.posicao].first)) {
+        const std::size_t n = indiceAtual->ascii.size();
+        linhas_->ultimaAscii = lugar.posicao + 1 < n ? lugar.posicao + 1 : 0;
+        return {indiceAtual->ascii[lugar.posicao].second};
+    }
     int indice = -1;
     char maiusculas[64];
     const int tamanho = maiusculasAscii(nome, maiusculas, sizeof maiusculas);
@@ -505,6 +561,7 @@ Consulta::Coluna Consulta::coluna(QAnyStringView nome) const {
         if (j < n) {
             indice = nomes[j].second;
             linhas_->ultimaAscii = j + 1 < n ? j + 1 : 0;
+            lugar = {nome.data(), nome.size(), indiceAtual, j};
         }
     } else {
         // A name beyond ASCII may still be an ASCII name in upper case ("ı" is "I").
@@ -564,8 +621,18 @@ double Consulta::real(Coluna c) const {
             throw ErroConversao(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
         return d;
     }
-    if (v.typeId() == QMetaType::Double) return *static_cast<const double*>(v.constData());
-    return v.toDouble();
+    // The footer's sums and counts arrive as whole numbers: converted here as QVariant converts
+    // them, without its general conversion.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return static_cast<double>(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return static_cast<double>(*static_cast<const int*>(v.constData()));
+    default:
+        return v.toDouble();
+    }
 }
 
 QString Consulta::texto(Coluna c) const {

@@ -204,6 +204,9 @@ class Consulta {
     Conexao& conexao_;
     QString nome_;
     std::unique_ptr<Linhas> linhas_;
+    // Where names given by the same text were found, across reads (see coluna()).
+    struct Lembrados;
+    std::unique_ptr<Lembrados> lembrados_;
 };
 
 // The zero date (30/12/1899) that a null or missing date reads as.

@@ -14,6 +14,8 @@ double Campo::valor() const {
 }
 
 void Campo::setValor(double v) {
+    // The steps of a recalculation write most fields with the value they already hold.
+    if (numerico_ && v == valor_ && arredondarMantem(v, casas_)) return;
     const double r = arredondar(v, casas_);
     if (numerico_) {
         if (r == valor_ || (std::isnan(r) && std::isnan(valor_))) return;
@@ -47,6 +49,10 @@ void Campo::normalizar() {
     if (numerico_ || !valido_) return;
     double v = 0.0;
     if (lerNumero(texto(), v)) setValor(v);
+}
+
+int Campo::textoPorFazer(char* saida) const {
+    return textoPendente() ? formatarNumeroAscii(valor_, casas_, moeda_, saida) : -1;
 }
 
 QString Campo::textoFormado() const {

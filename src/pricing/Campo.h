@@ -24,6 +24,9 @@ class Campo : public Controle {
     // The same, for an INTEGER column: out of its 32-bit range it throws ErroConversao.
     int inteiroColuna() const;
     QString formatar(double v) const;
+    // While the text is still to be made from the value, that text as bytes into `saida` (room for
+    // 64) without keeping it, and its length; else -1 (texto() has it).
+    int textoPorFazer(char* saida) const;
     // Shows a typed number in the field's format, as the field does when it loses the focus; a
     // text that is no number stays as typed.
     void normalizar();

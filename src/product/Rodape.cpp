@@ -44,6 +44,8 @@ struct Figura {
     // What the text formatarMascara makes of `v` (0 to 2 decimals) reads as: the rounded value
     // itself while the text shows every digit of it (under 15 digits), the text's own value beyond.
     static double lidoDoTexto(double v, const QString& mascara, int casas) {
+        // A whole quantity is its own rounding (arredondarMantem): most of the grid's additions.
+        if (casas == 0 && v == std::trunc(v) && arredondarMantem(v, 0)) return v == 0 ? 0.0 : v;
         static constexpr double escala[] = {1, 10, 100};
         const double r = arredondar(v, casas);
         if (std::fabs(r) * escala[casas] < 1e15) return r == 0 ? 0.0 : r;
@@ -177,11 +179,19 @@ void Paineis::VendasDoRodape(long long familia) {
             for (int i = 0; i < 3; ++i)
                 if (dias <= linha[i].dias) linha[i].vista.somar(quant, mascaraQuantidade, casasQuantidade);
         // 4.4 Value and profit by age: every row, transfers and the 90000 band included.
+        // The row's two figures are read once, for the first age row that takes them.
         const qint64 idade = q.data(cData).daysTo(hoje);
+        bool lidos = false;
+        double vendas = 0, lucro = 0;
         for (int i = 0; i < 3; ++i)
             if (idade <= linha[i].dias) {
-                linha[i].valor.somar(q.real(cVendas), mascaraValor, casasValor);
-                linha[i].lucro.somar(q.real(cLucro), mascaraValor, casasValor);
+                if (!lidos) {
+                    vendas = q.real(cVendas);
+                    lucro = q.real(cLucro);
+                    lidos = true;
+                }
+                linha[i].valor.somar(vendas, mascaraValor, casasValor);
+                linha[i].lucro.somar(lucro, mascaraValor, casasValor);
             }
     }
     for (const CelulasLinha& l : linha)

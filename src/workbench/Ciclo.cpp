@@ -47,7 +47,7 @@ void Workbench::FormClose() {
 }
 
 void Workbench::MostrarStatus(const QString& texto) {
-    Controle& painel = ctl(QStringLiteral("Panel1"));
+    Controle& painel = banner();
     painel.setVisivel(true);
     // The banner's left edge (5) is kept by its view.
     painel.setTexto(texto);

@@ -87,6 +87,8 @@ void Workbench::criarControles() {
             criar(n, tipo);
     barra_ = static_cast<BarraProgresso*>(&registrar(std::make_unique<BarraProgresso>("eProgressBar")));
     barra_->setVisivel(false); // shown only while an automatic run goes on
+    eCodigo_ = &ctl("eCodigo");
+    banner_ = &ctl("Panel1");
     ctl("eLojas").setItens(listaLojas());
     ctl("eAutomatico").setItens({"SIM", "NAO"});
 }
@@ -144,7 +146,7 @@ bool Workbench::existe(const QString& nome) const {
 }
 
 long long Workbench::codigoDigitado() const {
-    const QString texto = porNome_.achar(QLatin1StringView("eCodigo"))->texto().trimmed();
+    const QString texto = eCodigo_->texto().trimmed();
     bool ok = false;
     long long v = texto.toLongLong(&ok);
     if (ok) return v;

@@ -129,6 +129,8 @@ class Workbench {
 
     // Integer value of eCodigo (0 when it is no whole number).
     long long codigoDigitado() const;
+    // The status banner (Panel1).
+    Controle& banner() { return *banner_; }
     // The same as a parameter of an INTEGER column: NULL, which matches no row, when the column
     // cannot hold it (bound as it stands it would fail or name another product).
     QVariant codigoComoParametro() const;
@@ -150,6 +152,10 @@ class Workbench {
     std::vector<std::unique_ptr<Controle>> proprios_;
     QString focado_;
     BarraProgresso* barra_ = nullptr;
+    // The code field and the status banner, read at almost every step of a load and a
+    // recalculation; the controls live as long as the workbench.
+    Controle* eCodigo_ = nullptr;
+    Controle* banner_ = nullptr;
     QString saindo_;
     // dbconfig.ini as the last activation found it.
     LeitorRegistro leitorRegistro_;

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
@@ -201,6 +206,14 @@ TEST(Fluxo, UmaLinhaQueNaoEPedidoTemSuaRespostaEOFluxoSegue) {
     const std::vector<std::pair<QByteArray, const char*>> ruins = {
         {"", "no JSON"},
         {"{\"loja\":\"ALVORA\"", "no JSON"},
+        // Near misses of a plain request.
+        {R"({"loja":"ALVORA","codigo":1000001,})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":01000001})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":+1000001})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":1000001} x)", "no JSON"},
+        {R"({"loja":"ALVORA" "codigo":1000001})", "no JSON"},
+        {R"({"loja":"ALVORA","codigo":1000001,"campos":{"eNF":["30",]}})", "no JSON"},
+        {R"({loja:"ALVORA","codigo":1000001})", "no JSON"},
         {"[1]", "a request is one JSON object"},
         {R"({"loja":"ALVORA","codigo":1000001,"usuario":"X"})", "unknown field usuario"},
         {R"({"loja":"ALVORA"})", "loja and codigo are required"},
@@ -337,4 +350,52 @@ TEST(Fluxo, NomesEValoresComEscapesValemOsMesmosSemEles) {
         << r[7]["erro"].toString().toStdString();
     EXPECT_TRUE(r[9]["erro"].toString().contains(QStringLiteral("a\tb is no number")))
         << r[9]["erro"].toString().toStdString();
+}
+
+// Every number of an answer is written with the shortest digits that read back as it, in the
+// form the shortest writer chooses (fixed or with an exponent): small and large values, many
+// decimals and few.
+TEST(Fluxo, NumerosDaRespostaTemOsAlgarismosMaisCurtos) {
+    const std::vector<QByteArray> pedidosNumeros = {
+        R"({"loja":"ALVORA","codigo":1000001,"campos":{"eNF":"30","ePedido":"30","eIPI_Entrada":"10","eFrete":"3","VlCalculado1":"59,90"}})",
+        R"({"loja":"ALVORA","codigo":1000001,"campos":{"eNF":"0,01","ePedido":"0,01","eFrete":"0,01"}})",
+        R"({"loja":"ALVORA","codigo":1000004,"campos":{"eNF":"123456789","ePedido":"98765432,1","VlCalculado1":"1000000"}})",
+        R"({"loja":"TIRSO","codigo":1000002,"sem_preco_padrao":true,"campos":{"eNF":"7,77","VlCalculado1":"0,03"}})",
+        R"({"loja":"ALVORA","codigo":1000006,"campos":{"eNF":"1,23","ePedido":"4,56","eFrete":"0,5"}})",
+    };
+    QList<QByteArray> linhas(pedidosNumeros.begin(), pedidosNumeros.end());
+    const Execucao e =
+        executarTarifex({"calcular", "--entrada", gravarLinhas(linhas)}, ambiente(pastaDemo()));
+    const QList<QByteArray> respostasBrutas = e.saida.split('\n');
+    ASSERT_EQ(respostasBrutas.size(), linhas.size() + 1) << e.saida.toStdString();
+    int numeros = 0;
+    bool algumComCasas = false, algumGrande = false;
+    for (const QByteArray& l : respostasBrutas) {
+        // The numbers outside the texts.
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            if (l[i] == '"') {
+                for (++i; i < l.size() && l[i] != '"'; ++i)
+                    if (l[i] == '\\') ++i;
+                continue;
+            }
+            if (l[i] != '-' && (l[i] < '0' || l[i] > '9')) continue;
+            qsizetype fim = i;
+            while (fim < l.size() && QByteArrayView("0123456789+-.eE").contains(l[fim]))
+                ++fim;
+            const QByteArray numero = l.mid(i, fim - i);
+            const double v = std::strtod(numero.constData(), nullptr);
+            char curto[64];
+            char* f = std::to_chars(curto, curto + sizeof curto, v).ptr;
+            EXPECT_EQ(numero.toStdString(), std::string(curto, static_cast<std::size_t>(f - curto)))
+                << l.toStdString();
+            ++numeros;
+            algumComCasas = algumComCasas || numero.contains('.');
+            algumGrande = algumGrande || std::fabs(v) >= 1e5;
+            i = fim - 1;
+        }
+    }
+    // What the table covers.
+    EXPECT_GT(numeros, 400);
+    EXPECT_TRUE(algumComCasas);
+    EXPECT_TRUE(algumGrande);
 }

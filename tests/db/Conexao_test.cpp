@@ -1,5 +1,7 @@
 #include "BancoDeTeste.h"
 
+#include <cstring>
+
 using namespace tarifex;
 using namespace tarifex::teste;
 
@@ -261,6 +263,33 @@ TEST_P(ConexaoTeste, ColunaAchadaUmaVezLeCadaLinhaComoSeuNomeLeria) {
     // A write on the pair closes the read: its columns read as nothing.
     Qry_Geral.ExecutarComando("update Produtos set Alvora1 = 8 where Codigo = 1000002");
     EXPECT_EQ(Qry_Geral.inteiro(codigo), 0);
+}
+
+// A name is found again by the address of its text, as long as the text there reads as it: a
+// buffer that names another column, of the same length or not, finds that column, in the same
+// read, in another read of the same statement and in another statement's read.
+TEST_P(ConexaoTeste, TextoDoNomeReusadoAchaAColunaQueNomeiaAgora) {
+    executar(banco,
+             {"insert into Produtos (Codigo, Nome, Alvora1, Alvora2) values (1000001, 'PNEU', 12.5, 7)"});
+    const QString leitura = "select Codigo, Nome, Alvora1, Alvora2 from Produtos";
+    char nome[32];
+    auto nomear = [&](const char* t) {
+        std::strcpy(nome, t);
+        return nome;
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        Qry_Geral.LerConsulta(leitura);
+        EXPECT_EQ(Qry_Geral.real(nomear("Alvora1")), 12.5);
+        EXPECT_EQ(Qry_Geral.real(nomear("Alvora2")), 7.0);
+        EXPECT_EQ(Qry_Geral.real(nomear("alvora1")), 12.5);
+        EXPECT_EQ(Qry_Geral.inteiro(nomear("Codigo")), 1000001);
+        EXPECT_EQ(Qry_Geral.texto(nomear("Nome")), QString("PNEU"));
+        EXPECT_THROW(Qry_Geral.texto(nomear("Nomes")), ErroBanco);
+    }
+    Qry_Geral.LerConsulta("select Alvora2 as Nome, Nome as Alvora1 from Produtos");
+    EXPECT_EQ(Qry_Geral.real(nomear("Nome")), 7.0);
+    EXPECT_EQ(Qry_Geral.texto(nomear("Alvora1")), QString("PNEU"));
+    EXPECT_THROW(Qry_Geral.texto(nomear("Codigo")), ErroBanco);
 }
 
 TEST_P(ConexaoTeste, CadaComandoEContado) {
