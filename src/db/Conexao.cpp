@@ -390,17 +390,21 @@ void avisarOuvintes(const Conexao& c, const QString& banco, const QString& sql, 
     if (const Conexao::Ouvinte& todas = Conexao::aoExecutarEmTodas()) todas(banco, sql, parametros, leitura);
 }
 
+// A character of any of a name view's encodings (Latin-1, UTF-8, UTF-16) as its code unit.
+template <typename C> unsigned unidade(C c) {
+    if constexpr (std::is_same_v<C, QChar>)
+        return c.unicode();
+    else
+        return static_cast<unsigned char>(c);
+}
+
 // The name in upper case into `saida` when it is ASCII and fits (its size), else -1.
 int maiusculasAscii(QAnyStringView nome, char* saida, int capacidade) {
     return nome.visit([&](auto texto) {
         if (texto.size() > capacidade) return -1;
         int n = 0;
         for (const auto c : texto) {
-            unsigned u;
-            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, QChar>)
-                u = c.unicode();
-            else
-                u = static_cast<unsigned char>(c);
+            const unsigned u = unidade(c);
             if (u >= 0x80) return -1;
             saida[n++] = static_cast<char>(u >= 'a' && u <= 'z' ? u - 'a' + 'A' : u);
         }
@@ -519,11 +523,7 @@ bool mesmoNomeAscii(QAnyStringView nome, const QByteArray& maiusculo) {
     return nome.visit([&](auto texto) {
         qsizetype i = 0;
         for (const auto c : texto) {
-            unsigned u;
-            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, QChar>)
-                u = c.unicode();
-            else
-                u = static_cast<unsigned char>(c);
+            unsigned u = unidade(c);
             if (u >= 'a' && u <= 'z') u -= 'a' - 'A';
             if (u != static_cast<unsigned char>(maiusculo[i++])) return false;
         }
