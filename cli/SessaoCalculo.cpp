@@ -117,10 +117,7 @@ bool SessaoCalculo::iniciar(const ArgumentosCalculo& a, RespostaCalculo& r) {
     }
     for (const char* n : chaves)
         chavesDoInicio_[QString::fromLatin1(n)] = w.ctl(QString::fromLatin1(n)).marcado();
-    aparenciaDoInicio_.clear();
-    for (Controle* c : w.controles())
-        aparenciaDoInicio_.push_back(
-            {c, c->habilitado(), c->visivel(), c->somenteLeitura(), c->tabStop(), c->cor(), c->corFonte()});
+    retratoDoInicio_.emplace(w);
     dialogosDoInicio_ = static_cast<qsizetype>(dialogos_.registros.size());
     iniciada_ = true;
     return true;
@@ -134,19 +131,6 @@ void SessaoCalculo::restaurarChaves() {
         if (w.ctl(nome).marcado() == marcado) continue;
         w.despachar([&] { w.focar(nome); });
         w.despachar([&] { w.clicar(nome); });
-    }
-}
-
-// The look of the controls as the start left it; these are states, not events, and run no handler.
-void SessaoCalculo::restaurarAparencia() {
-    for (const Aparencia& a : aparenciaDoInicio_) {
-        Controle& c = *a.controle;
-        c.setHabilitado(a.habilitado);
-        c.setVisivel(a.visivel);
-        c.setSomenteLeitura(a.somenteLeitura);
-        c.setTabStop(a.tabStop);
-        c.setCor(a.cor);
-        c.setCorFonte(a.corFonte);
     }
 }
 
@@ -181,7 +165,7 @@ RespostaCalculo SessaoCalculo::calcular(const ArgumentosCalculo& a) {
     InteracaoRegistrada& dialogos = dialogos_;
     w.gravacao().Alheios = a.sobrescrever ? PoliticaAlheia::Sobrescrever : PoliticaAlheia::Recusar;
     restaurarChaves();
-    restaurarAparencia();
+    retratoDoInicio_->restaurar(w);
     dialogos.registros.resize(static_cast<size_t>(dialogosDoInicio_));
     dialogos.respostaPadrao = a.sim;
 

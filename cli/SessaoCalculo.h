@@ -4,6 +4,7 @@
 #include "Argumentos.h"
 
 #include "common/Interacao.h"
+#include "workbench/RetratoControles.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -44,7 +45,6 @@ class SessaoCalculo {
   private:
     bool iniciar(const ArgumentosCalculo& a, RespostaCalculo& r);
     void restaurarChaves();
-    void restaurarAparencia();
 
     InteracaoRegistrada dialogos_;
     std::unique_ptr<Workbench> w_;
@@ -57,15 +57,10 @@ class SessaoCalculo {
     // The switches of the sheet as the start left them; a request that clicked one leaves it
     // changed, and the next request finds it as a fresh start does.
     std::map<QString, bool> chavesDoInicio_;
-    // How each control looked after the start (enabled, shown, read-only, tab stop, colours): a
-    // store's profile locks fields that another store's leaves as they are, so a fresh start
-    // would not find them locked.
-    struct Aparencia {
-        Controle* controle;
-        bool habilitado, visivel, somenteLeitura, tabStop;
-        int cor, corFonte;
-    };
-    std::vector<Aparencia> aparenciaDoInicio_;
+    // How each control looked after the start (enabled, shown, read-only, tab stop, colours,
+    // place) and the calculation's flags: a store's profile locks fields that another store's
+    // leaves as they are, so a fresh start would not find them locked.
+    std::optional<RetratoControles> retratoDoInicio_;
 };
 
 } // namespace tarifex::cli
