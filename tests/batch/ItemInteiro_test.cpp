@@ -22,14 +22,11 @@ using C = CampoLote;
 
 // Every row of the tables an item writes, as text (NULL and '' apart).
 QStringList retrato(const QString& banco) {
-    QStringList r;
-    for (const char* sql :
-         {"select * from Produtos order by Codigo", "select * from Calculo order by Codigo",
-          "select * from Tabela order by Codigo", "select * from preco_anterior order by codigo_promocional",
-          "select * from N_Promocao order by produto", "select * from n_compras order by produto"})
-        for (const QVariantList& linha : lerLinhas(banco, QString::fromLatin1(sql)))
-            r << mostrarLinha(linha);
-    return r;
+    return retratoDe(banco, {"select * from Produtos order by Codigo",
+                             "select * from Calculo order by Codigo", "select * from Tabela order by Codigo",
+                             "select * from preco_anterior order by codigo_promocional",
+                             "select * from N_Promocao order by produto",
+                             "select * from n_compras order by produto"});
 }
 
 enum class Acesso { Embutido, Servidor };

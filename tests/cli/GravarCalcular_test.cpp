@@ -3,6 +3,7 @@
 // lists by name saves.
 #include "ProgramaTarifex.h"
 
+#include "common/BancoTeste.h"
 #include "common/Ini.h"
 #include "common/LeituraCrua.h"
 
@@ -11,9 +12,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <pwd.h>
-#include <unistd.h>
 
 using namespace tarifex;
 using namespace tarifex::teste;
@@ -29,21 +27,10 @@ QString banco(const QString& pasta, const QString& chave) {
 
 // Every row of the tables a save writes, as text (NULL and '' apart).
 QStringList retrato(const QString& banco) {
-    QStringList r;
-    for (const char* sql : {"select * from Produtos order by Codigo", "select * from Calculo order by Codigo",
-                            "select * from Tabela order by Codigo, promocao",
-                            "select * from preco_anterior order by codigo_promocional"})
-        for (const QVariantList& linha : lerLinhas(banco, QString::fromLatin1(sql)))
-            r << mostrarLinha(linha);
-    return r;
-}
-
-// The server's files live in a folder of the user firebird.
-void entregarAoFirebird(const QString& caminho) {
-    if (const passwd* fb = getpwnam("firebird"))
-        if (::chown(QFile::encodeName(caminho).constData(), fb->pw_uid, fb->pw_gid) != 0) {
-            // Not root: the server then cannot open the file, and the test says so.
-        }
+    return retratoDe(banco,
+                     {"select * from Produtos order by Codigo", "select * from Calculo order by Codigo",
+                      "select * from Tabela order by Codigo, promocao",
+                      "select * from preco_anterior order by codigo_promocional"});
 }
 
 // A copy of the demo chain whose ALVORA database is served by the local server (the support

@@ -65,15 +65,6 @@ QString copiar(const QString& origem, const QString& pasta, const QString& nome)
     return destino;
 }
 
-// The server runs as the user firebird: its files and their folder must be that user's.
-void entregarAoFirebird(const QString& caminho) {
-    if (const passwd* fb = getpwnam("firebird")) {
-        if (::chown(QFile::encodeName(caminho).constData(), fb->pw_uid, fb->pw_gid) != 0) {
-            // Not root: the file stays ours; the server then cannot open it and the test says so.
-        }
-    }
-}
-
 QString pastaServidor() {
     Pastas& p = pastas();
     if (!p.servidor) {
@@ -106,6 +97,14 @@ bool ehDoServidor(const QString& banco) {
 }
 
 } // namespace
+
+void entregarAoFirebird(const QString& caminho) {
+    if (const passwd* fb = getpwnam("firebird")) {
+        if (::chown(QFile::encodeName(caminho).constData(), fb->pw_uid, fb->pw_gid) != 0) {
+            // Not root: the file stays ours; the server then cannot open it and the test says so.
+        }
+    }
+}
 
 QString pastaTemporaria() {
     Pastas& p = pastas();

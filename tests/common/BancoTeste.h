@@ -40,6 +40,9 @@ bool servidorDisponivel();
 // owned by the user firebird, never opened by the embedded engine.
 QString novaLojaNoServidor(const QString& nome = QStringLiteral("loja"));
 QString novoSuporteNoServidor();
+// The server runs as the user firebird: a file or folder it is to open is given to that user
+// (when this process may; otherwise the server cannot open it and the test says so).
+void entregarAoFirebird(const QString& caminho);
 // The SYSDBA password of the local server (ISC_PASSWORD of /etc/firebird/3.0/SYSDBA.password).
 QString senhaServidor();
 

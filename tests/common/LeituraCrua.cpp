@@ -181,4 +181,12 @@ QString mostrarLinha(const QVariantList& linha) {
     return campos.join(QLatin1Char(' '));
 }
 
+QStringList retratoDe(const QString& banco, std::initializer_list<const char*> consultas) {
+    QStringList r;
+    for (const char* sql : consultas)
+        for (const QVariantList& linha : lerLinhas(banco, QString::fromLatin1(sql)))
+            r << mostrarLinha(linha);
+    return r;
+}
+
 } // namespace tarifex::teste

@@ -9,8 +9,10 @@
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -103,5 +105,8 @@ std::vector<QVariantList> lerLinhas(const QString& banco, const QString& sql);
 // A row as one line of text, each column as Lido::mostrar() writes it, separated by blanks:
 // NULL and '' stay apart.
 QString mostrarLinha(const QVariantList& linha);
+// Every row the queries read, each as mostrarLinha shows it, query after query: a picture of
+// tables to compare before and after.
+QStringList retratoDe(const QString& banco, std::initializer_list<const char*> consultas);
 
 } // namespace tarifex::teste

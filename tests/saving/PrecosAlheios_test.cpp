@@ -24,13 +24,9 @@ enum class Acesso { Embutido, Servidor };
 
 // Every row of the tables a save writes, as text (NULL and '' apart).
 QStringList retrato(const QString& banco) {
-    QStringList r;
-    for (const char* sql :
-         {"select * from Produtos order by Codigo", "select * from Calculo order by Codigo",
-          "select * from Tabela order by Codigo", "select * from preco_anterior order by codigo_promocional"})
-        for (const QVariantList& linha : lerLinhas(banco, QString::fromLatin1(sql)))
-            r << mostrarLinha(linha);
-    return r;
+    return retratoDe(banco, {"select * from Produtos order by Codigo",
+                             "select * from Calculo order by Codigo", "select * from Tabela order by Codigo",
+                             "select * from preco_anterior order by codigo_promocional"});
 }
 
 class PrecosAlheios : public testing::TestWithParam<Acesso> {

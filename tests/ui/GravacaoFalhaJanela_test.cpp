@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
 using namespace tarifex;
 using namespace tarifex::teste;
 using namespace Qt::StringLiterals;
@@ -30,20 +27,10 @@ const std::vector<EntradaJanela> compra{
 
 // Every row of the tables a save writes, as text (NULL and '' apart).
 QStringList retrato(const QString& banco) {
-    QStringList r;
-    for (const char* sql : {"select * from Produtos order by Codigo", "select * from Calculo order by Codigo",
-                            "select * from Tabela order by Codigo, promocao",
-                            "select * from preco_anterior order by codigo_promocional"})
-        for (const QVariantList& linha : lerLinhas(banco, QString::fromLatin1(sql)))
-            r << mostrarLinha(linha);
-    return r;
-}
-
-void entregarAoFirebird(const QString& caminho) {
-    if (const passwd* fb = getpwnam("firebird"))
-        if (::chown(QFile::encodeName(caminho).constData(), fb->pw_uid, fb->pw_gid) != 0) {
-            // Not root: the server then cannot open the file, and the test says so.
-        }
+    return retratoDe(banco,
+                     {"select * from Produtos order by Codigo", "select * from Calculo order by Codigo",
+                      "select * from Tabela order by Codigo, promocao",
+                      "select * from preco_anterior order by codigo_promocional"});
 }
 
 // A copy of the demo chain; with the server, its ALVORA database is served by the local server
