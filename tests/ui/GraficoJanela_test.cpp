@@ -32,11 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string focado() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName().toStdString() : std::string();
-}
-
 class GraficoJanela : public testing::Test {
   protected:
     void SetUp() override {

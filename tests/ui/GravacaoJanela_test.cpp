@@ -58,11 +58,6 @@ std::string texto(const std::map<long long, QVariantList>& linhas) {
     return texto(r);
 }
 
-QString focado() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName() : QString();
-}
-
 // The six prices and the calculation marks of each code of the family, by code.
 std::map<long long, QVariantList> precosDaFamilia(const JanelaNaCopia& c) {
     std::map<long long, QVariantList> r;
@@ -150,7 +145,7 @@ TEST_P(GravarNaJanela, AFamiliaGravadaTemOsPrecosQueAJanelaMostrouEAJanelaFicaPr
     ASSERT_FALSE(HasFatalFailure());
     j().clicar(j().widget(campoNeutro));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(focado().toStdString(), campoNeutro.toStdString());
+    ASSERT_EQ(focado(), campoNeutro.toStdString());
     ASSERT_TRUE(w().CalculoAlterado);
     std::vector<double> mostrados;
     for (const QString& campo : camposDePreco)
@@ -220,7 +215,7 @@ TEST_P(GravarNaJanela, AFamiliaGravadaTemOsPrecosQueAJanelaMostrouEAJanelaFicaPr
                                 QStringLiteral("Final de Gravação")}));
     EXPECT_FALSE(j().widget(QStringLiteral("Panel1"))->isVisible());
     EXPECT_EQ(bipesOuvidos - bipes, 1);
-    EXPECT_EQ(focado().toStdString(), "eCodigo");
+    EXPECT_EQ(focado(), "eCodigo");
     EXPECT_EQ(w().focado().toStdString(), "eCodigo");
     EXPECT_EQ(texto(j().dialogos().mid(dialogos)), "");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
@@ -246,7 +241,7 @@ TEST_F(GravacaoNaJanela, F5SemPrecosPadraoGravaOsPrecosDasRegrasNaFamilia) {
     ASSERT_EQ(codigo->text().toStdString(), familia.toStdString());
     QTest::keyClick(codigo, Qt::Key_Return);
     esvaziarEventos();
-    ASSERT_EQ(focado().toStdString(), "eData") << "loaded again";
+    ASSERT_EQ(focado(), "eData") << "loaded again";
     j().preencher(compra);
     ASSERT_FALSE(HasFatalFailure());
     j().clicar(j().widget(campoNeutro));
@@ -277,7 +272,7 @@ TEST_F(GravacaoNaJanela, F5SemPrecosPadraoGravaOsPrecosDasRegrasNaFamilia) {
 }
 
 TEST_F(GravacaoNaJanela, F5NoCampoDaDataLogoAposACargaNaoGravaNada) {
-    ASSERT_EQ(focado().toStdString(), "eData") << "the load leaves the focus on the date";
+    ASSERT_EQ(focado(), "eData") << "the load leaves the focus on the date";
     ASSERT_FALSE(w().CalculoAlterado);
     const auto precos = precosDaFamilia(c());
     const auto calculos = calculosDaFamilia(c());

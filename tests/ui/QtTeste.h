@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace tarifex::teste {
 
@@ -36,6 +37,12 @@ inline void esvaziarEventos() {
         QTimer::singleShot(0, QCoreApplication::instance(), [chegou] { *chegou = true; });
         if (!esperar([chegou] { return *chegou; })) return;
     }
+}
+
+// The object name of the widget that has the keyboard focus, "" when none has it.
+inline std::string focado() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() : std::string();
 }
 
 // Shows a window and makes it the active one, as the buyer finds it; false when it never became

@@ -49,10 +49,6 @@ class TeclasJanela : public testing::Test {
         janela->resize(1400, 860);
         ASSERT_TRUE(mostrarAtiva(*janela));
     }
-    static std::string focado() {
-        QWidget* f = QApplication::focusWidget();
-        return f ? f->objectName().toStdString() : std::string();
-    }
     void carregar() {
         auto* codigo = janela->widgetDe("eCodigo");
         codigo->setFocus(Qt::MouseFocusReason);

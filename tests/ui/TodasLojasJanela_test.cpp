@@ -28,11 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string focado() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName().toStdString() : std::string();
-}
-
 // What the buyer would notice changed on the workbench.
 struct Estado {
     QString loja;
