@@ -59,7 +59,14 @@ class FechaDialogos {
         aplicacao(); // the timer needs the application's event loop
         QObject::connect(&relogio_, &QTimer::timeout, [this] {
             if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                if (responder && caixa->isActiveWindow() && responder(caixa)) return;
+                if (responder) {
+                    // The test's keys and clicks need the box active: until it is (a busy
+                    // machine may take longer than a tick), it waits for the next tick, so that
+                    // the box is not taken for one nobody answers.
+                    if (!caixa->isActiveWindow() && ++esperas_ < kEsperasMaximas) return;
+                    esperas_ = 0;
+                    if (responder(caixa)) return;
+                }
                 textos << caixa->text();
                 caixa->accept();
             }
@@ -71,7 +78,9 @@ class FechaDialogos {
     std::function<bool(QMessageBox*)> responder;
 
   private:
+    static constexpr int kEsperasMaximas = 250; // 5 s of ticks; then the box is offered as it is
     QTimer relogio_;
+    int esperas_ = 0;
 };
 
 } // namespace tarifex::teste
